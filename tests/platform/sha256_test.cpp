@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scratch_folder.hpp"
+#include "platform/sha256_blocks.hpp"
 
 using namespace bw::platform;
 
@@ -85,3 +86,29 @@ TEST(Sha256, OnlyRegularFilesHaveADigest) {
 }
 
 }  // namespace
+
+// The processor's SHA instructions and the portable code must agree; the public functions only
+// ever run one of them on a given machine.
+TEST(Sha256, PortableAndInstructionBlocksAgree) {
+    namespace blocks = bw::platform::sha256_blocks;
+    if (!blocks::hasShaInstructions()) GTEST_SKIP() << "no SHA instructions on this processor";
+    std::vector<std::uint8_t> data(64 * 37);
+    std::uint32_t seed = 12345;
+    for (auto& byte : data) byte = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+    for (const size_t count : {1u, 2u, 37u}) {
+        blocks::State portable = Sha256{}.hash, instructions = Sha256{}.hash;
+        blocks::compressPortable(portable, data.data(), count);
+        blocks::compressShaInstructions(instructions, data.data(), count);
+        EXPECT_EQ(portable, instructions) << count << " blocks";
+    }
+}
+
+// The standard's one-block vector through the portable code, whichever version the machine uses.
+TEST(Sha256, PortableBlocksGiveTheStandardDigest) {
+    std::uint8_t block[64] = {'a', 'b', 'c', 0x80};
+    block[63] = 24;  // 3 bytes, in bits
+    bw::platform::sha256_blocks::State state = Sha256{}.hash;
+    bw::platform::sha256_blocks::compressPortable(state, block, 1);
+    EXPECT_EQ(state[0], 0xba7816bfu);
+    EXPECT_EQ(state[7], 0xf20015adu);
+}
