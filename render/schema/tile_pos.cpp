@@ -1,0 +1,12 @@
+// Reading a grid cell through its two-field list.
+#include "render/schema/tile_pos.hpp"
+
+#include "render/schema/record_reader.hpp"
+
+namespace bw {
+
+void readTilePos(const ordered_json& value, TilePos& target, const ReadContext& context, std::string_view path) {
+    readObject(value, target, context, path);
+}
+
+}  // namespace bw
