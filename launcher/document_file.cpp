@@ -1,0 +1,79 @@
+// Whole-file reading and write-by-replacement of the store's JSON documents.
+#include "launcher/document_file.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+
+#include "platform/path_text.hpp"
+
+namespace bw::launcher {
+
+namespace fs = std::filesystem;
+using platform::pathToUtf8;
+
+namespace {
+
+// Writes all bytes to a fresh file and forces them to disk before it is closed: a renamed file
+// whose data never reached the disk comes back empty after a power cut.
+bool writeDurably(const fs::path& file, const std::string& bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) ok = false;
+        else done += static_cast<size_t>(wrote);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// Makes a rename in the folder survive a power cut; a failure here changes nothing that was
+// written, so it is not reported.
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Status writeJsonByReplacement(const fs::path& file, const json& document) {
+    fs::path temporary = file;
+    temporary += ".tmp";
+    std::string text;
+    try {
+        text = document.dump(1, ' ', /*ensure_ascii=*/false, json::error_handler_t::strict);
+    } catch (const json::exception&) {
+        // A file name that isn't UTF-8 can't go into a JSON document.
+        return fail("can't write " + pathToUtf8(temporary));
+    }
+    std::error_code ignored;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
+    if (!writeDurably(temporary, text)) return fail("can't write " + pathToUtf8(temporary));
+
+    std::error_code ec;
+    fs::rename(temporary, file, ec);
+    if (ec) {
+        fs::remove(file, ignored);
+        fs::rename(temporary, file, ec);
+        if (ec) return fail("can't write " + pathToUtf8(file));
+    }
+    syncFolder(file.parent_path());
+    return {};
+}
+
+}  // namespace bw::launcher

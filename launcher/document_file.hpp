@@ -1,0 +1,24 @@
+// The store's documents on disk: reading one whole, and writing one by replacement so that a
+// crash or a full disk never leaves a half-written receipt or settings file in place.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "launcher/json_fields.hpp"
+#include "platform/result.hpp"
+
+namespace bw::launcher {
+
+// The whole file; nothing when it can't be opened.
+std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+
+// Writes `document` as pretty JSON (one blank of indent per level, UTF-8 unescaped, no final line
+// break) into `file` + ".tmp", syncs it to disk and renames it over `file`, then syncs the folder.
+// Makes the parent folders first. Fails with "can't write " + the temporary path while the
+// temporary file can't be made or written (text that isn't UTF-8 counts as unwritable), and with
+// "can't write " + `file` when the rename fails twice.
+Status writeJsonByReplacement(const std::filesystem::path& file, const json& document);
+
+}  // namespace bw::launcher
