@@ -1,0 +1,12 @@
+// Reading an outcome through its field list.
+#include "engine/content/shared/effects.hpp"
+
+namespace bw {
+
+void readEffects(const ordered_json& value, Effects& target, const ReadContext& context, std::string_view path) {
+    readObject(value, target, context, path);
+}
+
+bool isKnownEffectsKey(std::string_view key) { return isKnownKey<Effects>(key); }
+
+}  // namespace bw
