@@ -13,41 +13,40 @@ using test::error;
 using test::unknownKey;
 
 TEST(PaletteFileRead, EdgeCases) {
-    test::expectCases<PaletteFile>(
-        readPaletteFile,
-        {
-            {"only a schema version: no palettes, no message", R"({"schemaVersion": 1})", {}, nullptr},
-            {"palettes that is an object stays empty",
-             R"({"palettes": {"id": "dusk"}})",
-             {error("palettes", "expected an array, got object")},
-             nullptr},
-            {"a numeric hex is reported and the colour still kept with its role",
-             R"({"palettes": [{"id": "dusk", "colors": [{"role": "sky", "hex": 255}, {"role": "sea"}]}]})",
-             {error("palettes[0].colors[0].hex", "expected a string, got number")},
-             [](PaletteFile& f) {
-                 f.palettes = {{"dusk", "", {{"sky", "", ""}, {"sea", "", ""}}}};
-             }},
-            {"a palette that is a number keeps its place, so later ones keep their index",
-             R"({"palettes": [{"id": "a"}, 7, {"id": "c", "name": 3}]})",
-             {error("palettes[1]", "expected an object, got number"),
-              error("palettes[2].name", "expected a string, got number")},
-             [](PaletteFile& f) {
-                 f.palettes = {{"a", "", {}}, {}, {"c", "", {}}};
-             }},
-            {"an extra key in a colour is a warning and the rest reads",
-             R"({"palettes": [{"id": "a", "colors": [{"role": "sky", "comment": "x", "hex": "#112233"}]}]})",
-             {unknownKey("palettes[0].colors[0].comment")},
-             [](PaletteFile& f) {
-                 f.palettes = {{"a", "", {{"sky", "#112233", ""}}}};
-             }},
-            {"no hex is judged and duplicates stay, in file order",
-             R"({"palettes": [{"id": "a", "colors": [{"role": "x", "hex": "#12345"}, {"role": "x", "hex": "red"}]},
+    const std::vector<test::ReadCase<PaletteFile>> cases = {
+        {"only a schema version: no palettes, no message", R"({"schemaVersion": 1})", {}, nullptr},
+        {"palettes that is an object stays empty",
+         R"({"palettes": {"id": "dusk"}})",
+         {error("palettes", "expected an array, got object")},
+         nullptr},
+        {"a numeric hex is reported and the colour still kept with its role",
+         R"({"palettes": [{"id": "dusk", "colors": [{"role": "sky", "hex": 255}, {"role": "sea"}]}]})",
+         {error("palettes[0].colors[0].hex", "expected a string, got number")},
+         [](PaletteFile& f) {
+             f.palettes = {{"dusk", "", {{"sky", "", ""}, {"sea", "", ""}}}};
+         }},
+        {"a palette that is a number keeps its place, so later ones keep their index",
+         R"({"palettes": [{"id": "a"}, 7, {"id": "c", "name": 3}]})",
+         {error("palettes[1]", "expected an object, got number"),
+          error("palettes[2].name", "expected a string, got number")},
+         [](PaletteFile& f) {
+             f.palettes = {{"a", "", {}}, {}, {"c", "", {}}};
+         }},
+        {"an extra key in a colour is a warning and the rest reads",
+         R"({"palettes": [{"id": "a", "colors": [{"role": "sky", "comment": "x", "hex": "#112233"}]}]})",
+         {unknownKey("palettes[0].colors[0].comment")},
+         [](PaletteFile& f) {
+             f.palettes = {{"a", "", {{"sky", "#112233", ""}}}};
+         }},
+        {"no hex is judged and duplicates stay, in file order",
+         R"({"palettes": [{"id": "a", "colors": [{"role": "x", "hex": "#12345"}, {"role": "x", "hex": "red"}]},
                               {"id": "a"}]})",
-             {},
-             [](PaletteFile& f) {
-                 f.palettes = {{"a", "", {{"x", "#12345", ""}, {"x", "red", ""}}}, {"a", "", {}}};
-             }},
-        });
+         {},
+         [](PaletteFile& f) {
+             f.palettes = {{"a", "", {{"x", "#12345", ""}, {"x", "red", ""}}}, {"a", "", {}}};
+         }},
+    };
+    test::expectCases<PaletteFile>(readPaletteFile, cases);
 }
 
 TEST(PaletteFileRead, ListReadersReplaceTheListAndIndexTheirPaths) {
