@@ -135,6 +135,8 @@ TEST(Receipt, BrokenForms) {
         EXPECT_EQ(readReceipt(scratch / "r.json").error(), "the receipt is broken") << text;
     }
     EXPECT_EQ(readReceipt(scratch / "none.json").error(), "no receipt");
+    fs::create_directory(scratch / "folder.json");
+    EXPECT_EQ(readReceipt(scratch / "folder.json").error(), "no receipt");
 }
 
 TEST(Receipt, FailedWritesKeepTheOldReceipt) {
