@@ -9,6 +9,20 @@
 namespace bw::test {
 namespace {
 
+// A condition with one id member set.
+Condition on(std::string Condition::*member, std::string id) {
+    Condition c;
+    c.*member = std::move(id);
+    return c;
+}
+
+// A condition whose list holds one child.
+Condition nest(std::vector<Condition> Condition::*list, Condition child) {
+    Condition c;
+    (c.*list).push_back(std::move(child));
+    return c;
+}
+
 constexpr const char* kFullCondition = R"({
   "all": [{"var": "v1"}], "any": [{"perk": "p1"}], "none": [{"item": "i1"}],
   "attribute": "strength", "skill": "guns", "perk": "tough", "var": "rain", "item": "knife",
@@ -19,15 +33,24 @@ constexpr const char* kFullCondition = R"({
 
 TEST(ConditionRead, EveryKeyReadsIntoItsMember) {
     const auto got = readClean<Condition>(readCondition, kFullCondition);
-    const Condition expected{
-        .all = {Condition{.var = "v1"}},
-        .any = {Condition{.perk = "p1"}},
-        .none = {Condition{.item = "i1"}},
-        .attribute = "strength", .skill = "guns", .perk = "tough", .var = "rain", .item = "knife",
-        .quest = "q1", .stage = "s1", .faction = "f1", .companion = "ann", .background = "bg",
-        .equipped = "hat", .tag = "cargo", .placed = "crate", .placedTag = "loot", .zone = "z1",
-        .met = "bob", .visited = "town", .dead = "rat", .stat = ConditionStat::Clock,
-        .gte = 1, .lte = -2, .eq = 3, .is = "Tier One", .than = "other", .since = true};
+    Condition expected;
+    expected.all = {on(&Condition::var, "v1")};
+    expected.any = {on(&Condition::perk, "p1")};
+    expected.none = {on(&Condition::item, "i1")};
+    const std::vector<std::pair<std::string Condition::*, const char*>> ids = {
+        {&Condition::attribute, "strength"}, {&Condition::skill, "guns"},     {&Condition::perk, "tough"},
+        {&Condition::var, "rain"},           {&Condition::item, "knife"},     {&Condition::quest, "q1"},
+        {&Condition::stage, "s1"},           {&Condition::faction, "f1"},     {&Condition::companion, "ann"},
+        {&Condition::background, "bg"},      {&Condition::equipped, "hat"},   {&Condition::tag, "cargo"},
+        {&Condition::placed, "crate"},       {&Condition::placedTag, "loot"}, {&Condition::zone, "z1"},
+        {&Condition::met, "bob"},            {&Condition::visited, "town"},   {&Condition::dead, "rat"},
+        {&Condition::is, "Tier One"},        {&Condition::than, "other"}};
+    for (const auto& [member, id] : ids) expected.*member = id;
+    expected.stat = ConditionStat::Clock;
+    expected.gte = 1;
+    expected.lte = -2;
+    expected.eq = 3;
+    expected.since = true;
     EXPECT_TRUE(got == expected);
 }
 
@@ -40,7 +63,7 @@ TEST(ConditionRead, EdgeCases) {
         {"three-level tree; unknown key warned at its nested path",
          R"({"any": [{"skill": "guns"}, {"all": [{"perk": "tough", "oops": 1}]}]})",
          [](Condition& c) {
-             c.any = {Condition{.skill = "guns"}, Condition{.all = {Condition{.perk = "tough"}}}};
+             c.any = {on(&Condition::skill, "guns"), nest(&Condition::all, on(&Condition::perk, "tough"))};
          },
          {warningLine("when.any[1].all[0].oops")}},
         {"stat outside the table: error, set to level", R"({"stat": "strength"})",
@@ -64,9 +87,9 @@ TEST(ConditionRead, EdgeCases) {
         {"since as 1", R"({"since": 1})", {}, {mismatchLine("when.since", "true or false", "number")}},
         {"all as an object keeps the list", R"({"all": {"var": "x"}})", {},
          {mismatchLine("when.all", "an array", "object")},
-         [](Condition& c) { c.all = {Condition{.var = "kept"}}; }},
+         [](Condition& c) { c.all = {on(&Condition::var, "kept")}; }},
         {"list element that is not an object is a default condition", R"({"none": [7, {"dead": "rat"}]})",
-         [](Condition& c) { c.none = {Condition{}, Condition{.dead = "rat"}}; },
+         [](Condition& c) { c.none = {Condition{}, on(&Condition::dead, "rat")}; },
          {mismatchLine("when.none[0]", "an object", "number")}},
         {"subject as a number: id string expected", R"({"var": 5})", {},
          {mismatchLine("when.var", "an id string", "number")}},
@@ -87,11 +110,11 @@ TEST(ConditionRead, EdgeCases) {
 
 TEST(ConditionRead, OptionalCondition) {
     const std::vector<ReadCase<std::optional<Condition>>> cases = {
-        {"null empties", "null", [](auto& c) { c.reset(); }, {}, [](auto& c) { c = Condition{.var = "x"}; }},
+        {"null empties", "null", [](auto& c) { c.reset(); }, {}, [](auto& c) { c = on(&Condition::var, "x"); }},
         {"a string holds a default condition", R"("rain")", [](auto& c) { c = Condition{}; },
          {mismatchLine("visibleWhen", "an object", "string")}},
-        {"an object replaces what was held", R"({"met": "bob"})", [](auto& c) { c = Condition{.met = "bob"}; }, {},
-         [](auto& c) { c = Condition{.var = "x"}; }},
+        {"an object replaces what was held", R"({"met": "bob"})", [](auto& c) { c = on(&Condition::met, "bob"); }, {},
+         [](auto& c) { c = on(&Condition::var, "x"); }},
     };
     runReadCases<std::optional<Condition>>(readOptionalCondition, cases, "visibleWhen");
 }
@@ -102,7 +125,7 @@ TEST(ConditionRead, ConditionListKeepsOneEntryPerElement) {
         {"not an array keeps the list", R"({"var": "x"})", {}, {mismatchLine("when", "an array", "object")},
          [](auto& l) { l.resize(1); }},
         {"string between objects", R"([{"var": "a"}, "b", {"var": "c"}])",
-         [](auto& l) { l = {Condition{.var = "a"}, Condition{}, Condition{.var = "c"}}; },
+         [](auto& l) { l = {on(&Condition::var, "a"), Condition{}, on(&Condition::var, "c")}; },
          {mismatchLine("when[1]", "an object", "string")}},
     };
     runReadCases<std::vector<Condition>>(readConditionList, cases, "when");
@@ -184,7 +207,9 @@ TEST(ConditionValidate, EveryReferenceFieldIsResolvedAgainstItsKind) {
 }
 
 TEST(ConditionValidate, IdsWithoutKindStillNeedTheIdSyntax) {
-    Condition c{.stage = "Stage 2", .tag = "ok", .is = "Any Text At All"};
+    Condition c = on(&Condition::stage, "Stage 2");
+    c.tag = "ok";
+    c.is = "Any Text At All";
     EXPECT_EQ(validationLines(c, nullptr, "when"),
               std::vector<std::string>{
                   errorLine("when.stage", "'Stage 2' is not a valid id (lowercase a-z, 0-9, '_' and '.')")});

@@ -97,7 +97,9 @@ TEST(CheckId, SyntaxRequiredAndReference) {
                       c.withResolver ? &refs : nullptr),
                   c.lines);
         EXPECT_EQ(refs.asked.size(), c.lookups);
-        if (c.lookups == 1) EXPECT_EQ(refs.asked[0], std::make_pair(c.kind, c.id));
+        if (c.lookups == 1) {
+            EXPECT_EQ(refs.asked[0], std::make_pair(c.kind, c.id));
+        }
     }
 }
 
