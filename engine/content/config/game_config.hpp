@@ -176,6 +176,7 @@ struct GameConfig {
         visit(field(&R::coopGetUpPercent, "coopGetUpPercent", "Co-op: get up after the fight (% HP)")
                   .range(0, 100)
                   .help("A player down while another stands gets up after the fight; 0: dead is dead"));
+        // A stand-in section like those further down (see section_placeholder.hpp).
         visit(customField(&R::ui, "ui", "UI theme", &readUiTheme));
         visit(field(&R::startingWater, "startingWater", "Starting water (litres)").atLeast(0));
         visit(field(&R::startingKit, "startingKit", "Starting kit").omitIfDefault());
