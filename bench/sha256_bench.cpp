@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/sha256.hpp"
+#include "platform/sha256_blocks.hpp"
 
 extern char** environ;
 
@@ -82,6 +83,20 @@ Timing best(const std::function<std::string()>& hash) {
     return t;
 }
 
+// The portable compression over the file's whole blocks (no padding): what machines without the
+// SHA instructions get. Answers the chaining value's first word, so the work can't be skipped.
+std::string portableBlocks(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::vector<std::uint8_t> buffer(65536);
+    bw::platform::sha256_blocks::State state{};
+    ssize_t got;
+    while ((got = ::read(fd, buffer.data(), buffer.size())) > 0)
+        bw::platform::sha256_blocks::compressPortable(state, buffer.data(), static_cast<size_t>(got) / 64);
+    ::close(fd);
+    return std::to_string(state[0]);
+}
+
 }  // namespace
 
 int main() {
@@ -104,13 +119,17 @@ int main() {
     const Timing ours = best([&] { return bw::platform::sha256File(file); });
     const Timing coreutils = best([&] { return digestIn(runCapture({"sha256sum", "--", path})); });
     const Timing openssl = best([&] { return digestIn(runCapture({"openssl", "dgst", "-sha256", path})); });
+    const Timing portable = best([&] { return portableBlocks(file); });
     fs::remove(file);
 
     const double mib = static_cast<double>(kFileSize) / (1 << 20);
     std::printf("sha256File   %8.1f MiB/s  %s\n", mib / ours.seconds, ours.digest.c_str());
     std::printf("sha256sum    %8.1f MiB/s  %s\n", mib / coreutils.seconds, coreutils.digest.c_str());
     std::printf("openssl dgst %8.1f MiB/s  %s\n", mib / openssl.seconds, openssl.digest.c_str());
-    std::printf("ratio to sha256sum: %.2fx (target >= 1.0)\n", coreutils.seconds / ours.seconds);
+    std::printf("portable code %7.1f MiB/s  (used where the processor has no SHA instructions: %s here)\n",
+                mib / portable.seconds, bw::platform::sha256_blocks::hasShaInstructions() ? "not" : "yes");
+    std::printf("ratio to sha256sum: %.2fx (target >= 1.0); portable code %.2fx\n", coreutils.seconds / ours.seconds,
+                coreutils.seconds / portable.seconds);
     std::printf("ratio to openssl:   %.2fx (target >= 0.6)\n", openssl.seconds / ours.seconds);
     if (ours.digest.empty() || ours.digest != coreutils.digest || ours.digest != openssl.digest) {
         std::printf("digests disagree\n");

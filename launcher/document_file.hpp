@@ -11,7 +11,7 @@
 
 namespace bw::launcher {
 
-// The whole file; nothing when it can't be opened.
+// The whole file; nothing when it can't be opened or read (a folder, for one).
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
 // Writes `document` as pretty JSON (one blank of indent per level, UTF-8 unescaped, no final line

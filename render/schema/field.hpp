@@ -162,6 +162,8 @@ constexpr auto deduceKind() {
     } else if constexpr (std::is_same_v<M, std::string>) {
         static_assert(kAlwaysFalse<M>, "a text member is an id or a free text: use idField or textField");
     } else if constexpr (IsOptional<M>::value) {
+        static_assert(!std::is_same_v<typename M::value_type, std::string>,
+                      "an optional text holds an id or a free text: use optionalIdField or optionalTextField");
         return kind::Optional<decltype(deduceKind<typename M::value_type>())>{};
     } else if constexpr (IsVector<M>::value) {
         using E = typename M::value_type;

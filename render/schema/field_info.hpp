@@ -37,12 +37,12 @@ enum class RefKind : std::uint8_t {
 // Who reads what: key - every walker; required, min, max, refKind - validation only;
 // omitIfDefault - writers only; notOverridable - placement overrides only; label, help - editors.
 struct FieldInfo {
-    std::string_view key;    // the JSON key, compared byte for byte
-    std::string_view label;  // editor caption, "Line height"
+    std::string_view key = {};    // the JSON key, compared byte for byte
+    std::string_view label = {};  // editor caption, "Line height"
     bool notOverridable = false;
     bool required = false;
-    std::optional<std::int64_t> min;
-    std::optional<std::int64_t> max;
+    std::optional<std::int64_t> min = std::nullopt;
+    std::optional<std::int64_t> max = std::nullopt;
     RefKind refKind = RefKind::None;
     const char* help = nullptr;  // none when null
     bool omitIfDefault = false;

@@ -3,7 +3,41 @@
 
 namespace bw {
 
+namespace {
+
+// Whether arrays and objects nest deeper than `limit` anywhere in the text. Brackets inside strings
+// don't count; a text that isn't JSON may be miscounted, which is harmless as the parser refuses it.
+bool nestsDeeperThan(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<ordered_json> parseJsonText(std::string_view text, Diagnostics& diagnostics, std::string_view file) {
+    // The library parses any depth, but copying a value recurses over it, and an order-keeping
+    // object copies its members whenever it grows: a few thousand levels overflow the stack.
+    if (nestsDeeperThan(text, kMaxJsonDepth)) {
+        diagnostics.error(std::string(file), "", std::string(kJsonTooDeepMessage));
+        return std::nullopt;
+    }
     ordered_json value = ordered_json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false,
                                              /*ignore_comments=*/false);
     if (value.is_discarded()) {

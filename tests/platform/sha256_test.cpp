@@ -78,6 +78,8 @@ TEST(Sha256, OnlyRegularFilesHaveADigest) {
     EXPECT_EQ(sha256File(scratch / "missing"), "");
     EXPECT_EQ(sha256File(scratch / "folder"), "");
     EXPECT_EQ(sha256File("/dev/zero"), "");  // would never end
+    // A regular file whose reading fails: no digest of the part before the failure.
+    EXPECT_EQ(sha256File("/proc/self/mem"), "");
     bw::test::writeFile(scratch / "secret", "x");
     std::filesystem::permissions(scratch / "secret", std::filesystem::perms::none);
     if (::geteuid() != 0) {

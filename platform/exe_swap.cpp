@@ -1,0 +1,57 @@
+// The program swap of a launcher update: ".new" copy, installed program aside to ".old", ".new" in.
+#include "platform/exe_swap.hpp"
+
+#include "platform/folders.hpp"
+#include "platform/path_text.hpp"
+
+namespace fs = std::filesystem;
+
+namespace bw::platform {
+
+namespace {
+
+void systemRename(const fs::path& from, const fs::path& to, std::error_code& ec) { fs::rename(from, to, ec); }
+
+}  // namespace
+
+fs::path newNeighbour(const fs::path& program) { return fs::path(program) += ".new"; }
+fs::path oldNeighbour(const fs::path& program) { return fs::path(program) += ".old"; }
+
+Status swapProgramFile(const fs::path& installed, const fs::path& newProgram, const FileRename& rename) {
+    const fs::path fresh = newNeighbour(installed);
+    const fs::path old = oldNeighbour(installed);
+    std::error_code ec;
+    fs::copy_file(newProgram, fresh, fs::copy_options::overwrite_existing, ec);
+    // An unpacked program carries no execute bits; without them the restart couldn't run it.
+    if (!ec) {
+        using fs::perms;
+        fs::permissions(fresh, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
+                                   perms::others_exec, ec);
+    }
+    if (ec) return fail("can't write " + pathToUtf8(fresh));
+
+    fs::remove(old, ec);
+    rename(installed, old, ec);
+    if (ec) return fail("can't move the old launcher aside");
+
+    rename(fresh, installed, ec);
+    if (ec) {
+        rename(old, installed, ec);
+        if (ec) return fail("can't put the new launcher in place (the old launcher is now " + pathToUtf8(old) + ")");
+        return fail("can't put the new launcher in place");
+    }
+    return {};
+}
+
+Status replaceLauncherExe(const fs::path& newProgram) {
+    return swapProgramFile(installedExePath(), newProgram, systemRename);
+}
+
+void removeOldLauncherExe() {
+    const fs::path program = installedExePath();
+    std::error_code ec;
+    fs::remove(oldNeighbour(program), ec);
+    fs::remove(newNeighbour(program), ec);
+}
+
+}  // namespace bw::platform

@@ -1,0 +1,135 @@
+// Flat shapes on the current target: rectangles, tints, fades, glows, polygons and the
+// offscreen layer.
+#include <vector>
+
+#include "render/colour.hpp"
+#include "render/effect_pixels.hpp"
+#include "render/renderer.hpp"
+#include "render/sdl_adapter.hpp"
+
+namespace bw {
+
+void Renderer::fillRect(float x, float y, float w, float h, std::uint32_t colour) {
+    // SDL2's software renderer widens anything thinner than a pixel to a whole one; a rectangle
+    // without area (an empty progress bar, say) must stay invisible.
+    if (!(w > 0 && h > 0)) return;
+    // An opaque colour blends to itself, so it is filled without blending: the same pixels, but
+    // SDL2's software renderer fills plainly many times faster than it blends into ABGR8888.
+    const bool opaque = alphaOf(colour) == 255;
+    SDL_SetRenderDrawBlendMode(sdl_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    sdl::setDrawColour(sdl_, colour);
+    const SDL_FRect rect{x, y, w, h};
+    sdl::renderFillRect(sdl_, &rect);
+    if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::outlineRect(float x, float y, float w, float h, std::uint32_t colour) {
+    sdl::setDrawColour(sdl_, colour);
+    const SDL_FRect rect{x, y, w, h};
+    sdl::renderRect(sdl_, &rect);
+}
+
+void Renderer::tintCanvas(std::uint32_t colour) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_MOD);
+    sdl::setDrawColour(sdl_, withAlpha(colour, 255));
+    const SDL_FRect all{0, 0, static_cast<float>(targetSize_.w), static_cast<float>(targetSize_.h)};
+    sdl::renderFillRect(sdl_, &all);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::additiveFill(std::uint32_t colour) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_ADD);
+    sdl::setDrawColour(sdl_, colour);
+    const SDL_FRect all{0, 0, static_cast<float>(targetSize_.w), static_cast<float>(targetSize_.h)};
+    sdl::renderFillRect(sdl_, &all);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+TextureHandle Renderer::effectTexture(bool glow) {
+    TextureHandle& cached = glow ? glowTexture_ : fadeTexture_;
+    if (cached) return cached;
+    OwnedTexture t(sdl::createTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kEffectSize, kEffectSize));
+    if (!t) return nullptr;  // tried again on the next call
+    const auto pixels = effectPixels(glow);
+    SDL_UpdateTexture(t.get(), nullptr, pixels.data(), kEffectSize * 4);
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    // Linear filtering lets one small ramp stretch smoothly over any size.
+    sdl::setTextureScaleMode(t.get(), sdl::ScaleMode::Linear);
+    cached = t.get();
+    textures_.push_back(std::move(t));
+    return cached;
+}
+
+void Renderer::drawFadeRect(float x, float y, float w, float h, std::uint32_t colour) {
+    TextureHandle t = effectTexture(false);
+    if (!t) return;
+    sdl::modulateTexture(t, colour);
+    const SDL_FRect dst{x, y, w, h};
+    sdl::renderTexture(sdl_, t, nullptr, &dst);
+}
+
+void Renderer::drawGlow(PointF centre, float rx, float ry, std::uint32_t colour, bool additive) {
+    TextureHandle t = effectTexture(true);
+    if (!t) return;
+    sdl::modulateTexture(t, colour);
+    const SDL_FRect dst{centre.x - rx, centre.y - ry, 2 * rx, 2 * ry};
+    if (additive) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
+    sdl::renderTexture(sdl_, t, nullptr, &dst);
+    if (additive) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::beginLayer() {
+    const int w = targetSize_.w * drawScale_, h = targetSize_.h * drawScale_;
+    float lw = 0, lh = 0;
+    // A failed size query keeps the layer: better a stale size than a layer made every call.
+    if (layer_ && sdl::getTextureSize(layer_.get(), &lw, &lh) && (static_cast<int>(lw) != w || static_cast<int>(lh) != h)) {
+        layer_.reset();
+    }
+    if (!layer_) {
+        layer_ = makeTargetTexture(w, h);
+        if (!layer_) return;  // drawing goes on into the current target
+        SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_BLEND);
+    }
+    setTarget(layer_.get());
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+    SDL_RenderClear(sdl_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::compositeLayer(std::uint32_t colour) {
+    setTarget(target_ ? target_ : canvasTexture_.get());
+    if (!layer_) return;
+    sdl::modulateTexture(layer_.get(), colour);
+    const SDL_FRect dst{0, 0, static_cast<float>(targetSize_.w), static_cast<float>(targetSize_.h)};
+    sdl::renderTexture(sdl_, layer_.get(), nullptr, &dst);
+}
+
+void Renderer::fillPolygon(std::span<const PointF> points, std::uint32_t colour) {
+    if (points.size() < 3) return;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(points.size());
+    // SDL2's vertices carry byte colours where SDL3's carry floats; the values are the same.
+    const SDL_Color c{redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour)};
+    for (const PointF& p : points) vertices.push_back({{p.x, p.y}, c, {0, 0}});
+    std::vector<int> indices;
+    indices.reserve(3 * (points.size() - 2));
+    for (int j = 2; j < static_cast<int>(points.size()); ++j) {
+        indices.insert(indices.end(), {0, j - 1, j});
+    }
+    SDL_RenderGeometry(sdl_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Renderer::outlinePolygon(std::span<const PointF> points, std::uint32_t colour) {
+    if (points.size() < 2) return;
+    static_assert(sizeof(PointF) == sizeof(SDL_FPoint));
+    std::vector<SDL_FPoint> closed;
+    closed.reserve(points.size() + 1);
+    for (const PointF& p : points) closed.push_back({p.x, p.y});
+    closed.push_back(closed.front());
+    sdl::setDrawColour(sdl_, colour);
+    sdl::renderLines(sdl_, closed.data(), static_cast<int>(closed.size()));
+}
+
+}  // namespace bw

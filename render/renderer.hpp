@@ -1,0 +1,125 @@
+// The canvas every screen paints on: a fixed-size picture (640x360 in the launcher) drawn into a
+// texture at 1x or 2x, then scaled into the window with a letterbox. Frames go beginFrame, any
+// drawing, optionally saveScreenshot, then present. Drawing coordinates are logical pixels of
+// the current target and may be fractional; colours are packed 0xAABBGGRR.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "render/font.hpp"
+#include "render/geometry.hpp"
+#include "render/letterbox.hpp"
+#include "render/painter.hpp"
+#include "render/sprite_atlas.hpp"
+#include "render/texture.hpp"
+
+struct SDL_Renderer;
+
+namespace bw {
+
+struct IntSize {
+    int w = 0, h = 0;
+    bool operator==(const IntSize&) const = default;
+};
+
+class Renderer final : public Painter {
+public:
+    // sdl is not owned: the Window owns it and must outlive the Renderer. Sizes below 1 count as 1.
+    Renderer(SDL_Renderer* sdl, int canvasWidth, int canvasHeight);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool scanlines = false;  // present adds scanlines and a vignette
+    bool bandZoomOut = false;  // the band zooms one step less than the canvas
+    bool allow2x = false;  // the canvas texture may be made at twice the canvas size
+
+    // --- textures and targets
+    // The Renderer destroys the texture with itself (font and atlas images, effect textures).
+    void adoptTexture(TextureHandle texture);
+    // Makes the texture (null: the window) the render target, at the canvas's scale for the
+    // canvas texture and the current draw scale for any other.
+    void setTarget(TextureHandle texture);
+    // Destroys the atlas's textures and empties it.
+    void releaseAtlas(SpriteAtlas& atlas);
+
+    // --- frame
+    void beginFrame(std::uint32_t clearColour);
+    void present();
+    PointF windowToCanvas(float x, float y) const;
+    RectF canvasRect() const;  // the canvas in window pixels
+
+    // The band: an optional second target behind the canvas that fills the whole window at a
+    // whole-number zoom. Started after beginFrame; the canvas then sits at the window's bottom.
+    void beginBand(std::uint32_t clearColour);
+    void endBand();
+    void targetWindow();
+    PointF windowToBand(float x, float y) const;
+
+    // True when the picture was written: PNG for a path ending in ".png", else BMP.
+    bool saveScreenshot(const std::string& path);
+
+    // --- primitives
+    void fillRect(float x, float y, float w, float h, std::uint32_t colour) override;
+    void outlineRect(float x, float y, float w, float h, std::uint32_t colour) override;
+    void tintCanvas(std::uint32_t colour);  // every pixel multiplied by the colour; alpha ignored
+    void additiveFill(std::uint32_t colour);  // the colour times its alpha added to every pixel
+    void drawFadeRect(float x, float y, float w, float h, std::uint32_t colour);  // colour at the top fading out downwards
+    void drawGlow(PointF centre, float rx, float ry, std::uint32_t colour, bool additive);
+    // Redirects drawing to a transparent offscreen layer until compositeLayer draws it back,
+    // tinted, into the frame's target.
+    void beginLayer();
+    void compositeLayer(std::uint32_t colour);
+    void fillPolygon(std::span<const PointF> points, std::uint32_t colour);  // a fan from the first point
+    void outlinePolygon(std::span<const PointF> points, std::uint32_t colour);  // closed
+    // The cached glow (true) or fade (false) texture, made on first use; null when it cannot be made.
+    TextureHandle effectTexture(bool glow);
+
+    // --- text and sprites
+    // On a 2x canvas with a twin font, letters come from the twin at half size; layout always
+    // follows the regular font.
+    int drawText(const FontFamily& family, float x, float y, std::string_view text, std::uint32_t colour) override;
+    void drawSprite(const SpriteAtlas& atlas, const Sprite& sprite, float x, float y, std::uint8_t alpha,
+                    std::uint32_t colour);
+    void drawSpriteScaled(const SpriteAtlas& atlas, const Sprite& sprite, float x, float y, int scale,
+                          std::uint32_t colour);
+
+    // --- state
+    int pixelScale() const override;
+    int canvasScale() const { return canvasScale_; }
+    int drawScale() const { return drawScale_; }
+    int bandZoom() const { return bandZoom_; }
+    IntSize canvasSize() const { return canvasSize_; }
+    IntSize targetSize() const { return targetSize_; }
+    IntSize bandSize() const { return bandSize_; }
+    SDL_Renderer* sdlRenderer() const { return sdl_; }
+    TextureHandle canvasTexture() const { return canvasTexture_.get(); }
+
+private:
+    Letterbox letterbox() const;
+    OwnedTexture makeTargetTexture(int w, int h) const;
+    TextureHandle spriteTexture(const SpriteAtlas& atlas, const Sprite& sprite) const;
+    bool drawGlyph(TextureHandle texture, const Glyph& g, float penX, float baseline, float divisor);
+
+    SDL_Renderer* sdl_;
+    int drawScale_ = 1;
+    int bandScale_ = 1;
+    int canvasScale_ = 1;
+    IntSize bandSize_;
+    int bandZoom_ = 0;  // window pixels per band pixel while a band is active; 0 without
+    IntSize canvasSize_;
+    IntSize targetSize_;
+    TextureHandle target_ = nullptr;  // the frame's main target: canvas, or band between begin/endBand
+    OwnedTexture canvasTexture_;
+    std::vector<OwnedTexture> textures_;
+    TextureHandle glowTexture_ = nullptr;  // in textures_
+    TextureHandle fadeTexture_ = nullptr;  // in textures_
+    OwnedTexture layer_;
+    OwnedTexture band_;
+};
+
+}  // namespace bw

@@ -1,0 +1,103 @@
+// The program swap of a launcher update: the new program runs afterwards, and the installed program
+// stays usable whichever step fails.
+#include "platform/exe_swap.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "platform/folders.hpp"
+#include "platform/process.hpp"
+#include "platform/run_tool.hpp"
+#include "platform/scratch_home.hpp"
+
+namespace fs = std::filesystem;
+using namespace bw::platform;
+using bw::test::readFile;
+
+namespace {
+
+class ExeSwap : public ::testing::Test {
+protected:
+    ExeSwap() {
+        bw::test::writeScript(program_, "exit 1");
+        // An unpacked program comes without execute bits.
+        bw::test::writeFile(download_, "#!/bin/sh\nexit 7\n");
+        fs::permissions(download_, fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    bw::test::ScratchHome home_;
+    const fs::path program_ = installedExePath();
+    const fs::path download_ = home_.scratch() / "unpacked" / "BRAMWICK Launcher";
+    const std::string installedText_ = "#!/bin/sh\nexit 1\n";
+};
+
+TEST_F(ExeSwap, NewProgramRunsAndTheOldOneWaitsAside) {
+    const bw::Status swapped = replaceLauncherExe(download_);
+    ASSERT_TRUE(swapped) << swapped.error();
+    EXPECT_EQ(readFile(oldNeighbour(program_)), installedText_);
+    EXPECT_FALSE(fs::exists(newNeighbour(program_)));
+
+    auto started = startGame(program_, program_.parent_path());
+    ASSERT_TRUE(started) << started.error();
+    ProcessHandle process = *started;
+    std::optional<std::uint32_t> code;
+    for (int i = 0; i < 2000 && !code; ++i) {
+        code = pollProcess(process);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(code, 7u);
+
+    removeOldLauncherExe();
+    EXPECT_FALSE(fs::exists(oldNeighbour(program_)));
+    EXPECT_TRUE(fs::exists(program_));
+}
+
+TEST_F(ExeSwap, FailuresBeforeTheSwapLeaveTheInstalledProgram) {
+    const bw::Status missingDownload = replaceLauncherExe(home_.scratch() / "nothing");
+    ASSERT_FALSE(missingDownload);
+    EXPECT_EQ(missingDownload.error(), "can't write " + newNeighbour(program_).string());
+    EXPECT_EQ(readFile(program_), installedText_);
+
+    fs::remove(program_);
+    const bw::Status nothingInstalled = replaceLauncherExe(download_);
+    ASSERT_FALSE(nothingInstalled);
+    EXPECT_EQ(nothingInstalled.error(), "can't move the old launcher aside");
+    EXPECT_TRUE(fs::exists(newNeighbour(program_))) << "left for the next start to delete";
+    removeOldLauncherExe();
+    EXPECT_FALSE(fs::exists(newNeighbour(program_)));
+}
+
+TEST_F(ExeSwap, FailedLastRenamePutsTheOldProgramBackOrSaysWhereItIs) {
+    struct Case {
+        const char* name;
+        std::set<int> failing;  // renames that fail: 2 puts the new program in, 3 puts the old one back
+        std::string message;
+        fs::path oldProgramAt;
+    };
+    const Case cases[] = {
+        {"put back", {2}, "can't put the new launcher in place", program_},
+        {"can't be put back", {2, 3},
+         "can't put the new launcher in place (the old launcher is now " + oldNeighbour(program_).string() + ")",
+         oldNeighbour(program_)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(oldNeighbour(program_));
+        bw::test::writeScript(program_, "exit 1");
+        int calls = 0;
+        const bw::Status swapped = swapProgramFile(
+            program_, download_, [&](const fs::path& from, const fs::path& to, std::error_code& ec) {
+                if (c.failing.contains(++calls)) ec = std::make_error_code(std::errc::io_error);
+                else fs::rename(from, to, ec);
+            });
+        ASSERT_FALSE(swapped);
+        EXPECT_EQ(swapped.error(), c.message);
+        EXPECT_EQ(readFile(c.oldProgramAt), installedText_);
+        EXPECT_TRUE(fs::exists(newNeighbour(program_)));
+    }
+}
+
+}  // namespace

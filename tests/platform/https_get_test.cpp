@@ -1,0 +1,204 @@
+// Tests of the HTTPS client's requests and document fetches against the local HTTPS test site:
+// address checks, answers it refuses, redirects, escaping, time-outs and concurrent use.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "platform/https_client.hpp"
+#include "support/https_site_fixture.hpp"
+
+namespace bw::platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class HttpsGet : public test::HttpsSiteTest {};
+
+// A port on 127.0.0.1 that nothing listens on.
+int closedPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+TEST_F(HttpsGet, FetchesADocumentAsTheLauncher) {
+    site->put("launcher/library.json", R"({"schema":1})");
+    Result<std::string> body = httpsGet(site->url("launcher/library.json"));
+    ASSERT_TRUE(body.ok()) << body.error();
+    EXPECT_EQ(*body, R"({"schema":1})");
+    auto seen = site->requests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].method, "GET");
+    EXPECT_EQ(seen[0].userAgent, "Bramwick");
+    EXPECT_EQ(seen[0].range, "");
+}
+
+TEST_F(HttpsGet, DocumentCapStopsAtOneMebibyte) {
+    struct Case {
+        std::size_t size;
+        bool whole;
+    };
+    for (Case c : {Case{0, true}, Case{1048575, true}, Case{1048576, false}, Case{3000000, false}}) {
+        SCOPED_TRACE(c.size);
+        std::string document(c.size, 'd');
+        site->put("doc.json", document);
+        Result<std::string> body = httpsGet(site->url("doc.json"));
+        if (c.whole) {
+            ASSERT_TRUE(body.ok()) << body.error();
+            EXPECT_EQ(*body, document);
+        } else {
+            EXPECT_EQ(body.error(), "stopped");
+        }
+    }
+}
+
+TEST_F(HttpsGet, AddressesThatArentHttpsAreRefusedWithoutARequest) {
+    const std::string hostAndPort = "127.0.0.1:" + std::to_string(site->port());
+    const std::vector<std::string> refused = {
+        "http://" + hostAndPort + "/a.json",
+        "HTTPS://" + hostAndPort + "/a.json",
+        "ftp://" + hostAndPort + "/a.json",
+        " https://" + hostAndPort + "/a.json",
+        "https://",
+        "https://:443/a.json",
+        "https://[::1/a.json",
+        "https://" + hostAndPort + "99999/a.json",
+        "",
+    };
+    for (const std::string& url : refused) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(httpsGet(url).error(), "not an https address");
+        EXPECT_EQ(httpsRequest(url, [](const char*, std::uint64_t, std::uint64_t) { return true; }, 0),
+                  "not an https address");
+    }
+    EXPECT_EQ(site->connections(), 0);
+}
+
+TEST_F(HttpsGet, AnswersItDoesntTakeNameTheStatus) {
+    site->put("there.json", "{}");
+    site->answerStatus("/gone.json", 404);
+    site->answerStatus("/broken.json", 500);
+    site->partialWithoutRange("/there.json");
+    site->answerStatus("/unasked-range.json", 416);
+    struct Case {
+        const char* path;
+        const char* message;
+    };
+    for (Case c : {Case{"missing.json", "the server said 404"}, Case{"gone.json", "the server said 404"},
+                   Case{"broken.json", "the server said 500"}, Case{"there.json", "the server said 206"},
+                   Case{"unasked-range.json", "the server said 416"}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(httpsGet(site->url(c.path)).error(), c.message);
+    }
+}
+
+TEST_F(HttpsGet, AClosedPortCantBeReached) {
+    std::string url = "https://127.0.0.1:" + std::to_string(closedPort()) + "/a.json";
+    EXPECT_EQ(httpsGet(url).error(), "can't reach the server");
+}
+
+TEST_F(HttpsGet, RedirectsAreFollowedOnlyToHttps) {
+    site->put("new/library.json", "moved here");
+    site->redirect("/old/library.json", site->url("new/library.json"));
+    Result<std::string> body = httpsGet(site->url("old/library.json"));
+    ASSERT_TRUE(body.ok()) << body.error();
+    EXPECT_EQ(*body, "moved here");
+
+    site->clearLog();
+    std::string plain = "http://127.0.0.1:" + std::to_string(site->port()) + "/new/library.json";
+    site->redirect("/downgrade.json", plain);
+    EXPECT_EQ(httpsGet(site->url("downgrade.json")).error(), "the server said 302");
+    // The http address was never asked for: one connection, the redirect's own.
+    EXPECT_EQ(site->connections(), 1);
+
+    site->redirect("/loop.json", site->url("loop.json"));
+    EXPECT_EQ(httpsGet(site->url("loop.json")).error(), "the server said 302");
+}
+
+TEST_F(HttpsGet, UnsafeBytesInThePathAreEscaped) {
+    site->put("dir/my game.zip", "blank");
+    site->put("dir/caf\xc3\xa9 #2.zip", "accent and hash");
+    Result<std::string> blank = httpsGet(site->url("dir/my game.zip"));
+    ASSERT_TRUE(blank.ok()) << blank.error();
+    EXPECT_EQ(*blank, "blank");
+    Result<std::string> accent = httpsGet(site->url("dir/caf\xc3\xa9 #2.zip"));
+    ASSERT_TRUE(accent.ok()) << accent.error();
+    EXPECT_EQ(*accent, "accent and hash");
+    auto seen = site->requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].path, "/dir/my%20game.zip");
+    EXPECT_EQ(seen[1].path, "/dir/caf%C3%A9%20%232.zip");
+}
+
+TEST(HttpsEscape, OnlyThePathAndQueryAreEscaped) {
+    struct Case {
+        const char* url;
+        const char* escaped;
+    };
+    for (Case c : {Case{"https://h/a b", "https://h/a%20b"},
+                   Case{"https://h/already%20escaped", "https://h/already%20escaped"},
+                   Case{"https://h:8443/q?x=a b&y={1}", "https://h:8443/q?x=a%20b&y=%7B1%7D"},
+                   Case{"https://h/tab\there\x7f", "https://h/tab%09here%7F"},
+                   Case{"https://host name/a", "https://host name/a"}, Case{"https://h", "https://h"}}) {
+        EXPECT_EQ(escapeUrl(c.url), c.escaped) << c.url;
+    }
+}
+
+class HttpsTimeout : public HttpsGet {
+protected:
+    void SetUp() override {
+        HttpsGet::SetUp();
+        setHttpsTimeouts({std::chrono::seconds(5), std::chrono::seconds(1)});
+    }
+    void TearDown() override { setHttpsTimeouts({}); }
+};
+
+TEST_F(HttpsTimeout, ASilentServerEndsTheRequest) {
+    site->put("slow.json", std::string(100000, 's'));
+    site->silent("/silent.json");
+    site->stallAfter("/slow.json", 1000);
+    struct Case {
+        const char* path;
+        const char* message;
+    };
+    for (Case c : {Case{"silent.json", "can't reach the server"}, Case{"slow.json", "the download broke off"}}) {
+        SCOPED_TRACE(c.path);
+        Clock::time_point start = Clock::now();
+        EXPECT_EQ(httpsGet(site->url(c.path)).error(), c.message);
+        // Ended by the one-second stall limit (libcurl averages the speed over five seconds, so a
+        // stall after some data ends a few seconds later), not by the launcher's 30-second one.
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(15));
+    }
+}
+
+TEST_F(HttpsGet, TwoThreadsFetchAtOnce) {
+    std::string first(400000, '1');
+    std::string second(300000, '2');
+    site->put("first.bin", first);
+    site->put("second.bin", second);
+    site->drip("/first.bin", 65536, 20);
+    site->drip("/second.bin", 65536, 20);
+    Result<std::string> a = fail("not run");
+    Result<std::string> b = fail("not run");
+    std::thread other([&] { b = httpsGet(site->url("second.bin")); });
+    a = httpsGet(site->url("first.bin"));
+    other.join();
+    ASSERT_TRUE(a.ok()) << a.error();
+    ASSERT_TRUE(b.ok()) << b.error();
+    EXPECT_EQ(*a, first);
+    EXPECT_EQ(*b, second);
+}
+
+}  // namespace
+}  // namespace bw::platform
