@@ -10,9 +10,9 @@
 namespace bw {
 namespace {
 
-using test::error;
-using test::unknownKey;
-using Case = test::ReadCase<NpcTemplate>;
+using types_test::error;
+using types_test::unknownKey;
+using Case = types_test::ReadCase<NpcTemplate>;
 
 TEST(NpcTemplateRead, TemplateEdgeCases) {
     const std::vector<Case> cases = {
@@ -78,7 +78,7 @@ TEST(NpcTemplateRead, TemplateEdgeCases) {
          {error("inventory.water", "expected an integer, got string")},
          [](NpcTemplate& n) { n.inventory.head = "cap"; }},
     };
-    test::expectCases<NpcTemplate>(readNpcTemplate, cases);
+    types_test::expectCases<NpcTemplate>(readNpcTemplate, cases);
 }
 
 TEST(NpcTemplateRead, RoleEdgeCases) {
@@ -150,20 +150,20 @@ TEST(NpcTemplateRead, RoleEdgeCases) {
          }},
         {"a capture given as null is none", R"({"capture": null})", {}, nullptr},
     };
-    test::expectCases<NpcTemplate>(readNpcTemplate, cases);
+    types_test::expectCases<NpcTemplate>(readNpcTemplate, cases);
 }
 
 TEST(NpcTemplateRead, RoleReadersWorkOnTheirOwn) {
     Diagnostics diagnostics;
-    const ReadContext context{diagnostics, test::kFile};
+    const ReadContext context{diagnostics, types_test::kFile};
     std::optional<CompanionDef> companion;
-    readOptionalCompanionDef(test::parseOrFail(R"({"leaveBelow": -80})"), companion, context, "companion");
+    readOptionalCompanionDef(types_test::parseOrFail(R"({"leaveBelow": -80})"), companion, context, "companion");
     std::optional<CaptureDef> capture = CaptureDef{"x", 1, 2, "y"};
     readOptionalCaptureDef(ordered_json(nullptr), capture, context, "capture");
     std::optional<BossDef> boss;
     readOptionalBossDef(ordered_json(5), boss, context, "boss");
     std::vector<TraderTaste> buys(4);
-    readTraderTasteList(test::parseOrFail(R"([{"tag": "a"}])"), buys, context, "buys");
+    readTraderTasteList(types_test::parseOrFail(R"([{"tag": "a"}])"), buys, context, "buys");
     EXPECT_EQ(companion, (CompanionDef{0, -80, "", {}, ""}));
     EXPECT_EQ(capture, std::nullopt);
     EXPECT_EQ(boss, BossDef{});
@@ -179,8 +179,8 @@ TEST(NpcTemplateRead, SameDocumentGivesEqualTemplates) {
         "inventory": {"items": [{"item": "knife"}], "weapon": "knife"},
         "boss": {"title": "Chief", "phases": [{"belowPercent": 30, "effects": {"xp": 5}}]},
         "companion": {"reactions": [{"tag": "mercy", "approval": -20}]}, "capture": {"yieldAtPercent": 10}})";
-    const auto first = test::readText<NpcTemplate>(readNpcTemplate, document);
-    const auto second = test::readText<NpcTemplate>(readNpcTemplate, document);
+    const auto first = types_test::readText<NpcTemplate>(readNpcTemplate, document);
+    const auto second = types_test::readText<NpcTemplate>(readNpcTemplate, document);
     EXPECT_EQ(first.lines, std::vector<std::string>{});
     EXPECT_TRUE(first.record == second.record);
     EXPECT_FALSE(first.record == NpcTemplate{});
@@ -188,7 +188,7 @@ TEST(NpcTemplateRead, SameDocumentGivesEqualTemplates) {
 
 TEST(NpcTemplateSchema, RowsMatchTheTables) {
     EXPECT_EQ(
-        test::keysOf(fieldInfosOf<NpcTemplate>()),
+        types_test::keysOf(fieldInfosOf<NpcTemplate>()),
         (std::vector<std::string>{
             "schemaVersion", "id",      "name",           "description", "voice",       "color",      "sprite",
             "portrait",      "level",   "attributes",     "skills",      "faction",     "dialogue",   "inventory",
@@ -200,40 +200,45 @@ TEST(NpcTemplateSchema, RowsMatchTheTables) {
     for (const auto& info : fieldInfosOf<NpcTemplate>())
         if (info.notOverridable) fixed.emplace_back(info.key);
     EXPECT_EQ(fixed, (std::vector<std::string>{"schemaVersion", "id"}));
-    EXPECT_EQ(test::rowOf<NpcTemplate>("voice"),
-              test::Row("voice", "Voice").required().help("WRITING_GUIDE 3: how they talk. Never 'neutral'").info);
-    EXPECT_EQ(test::rowOf<NpcTemplate>("xpValue"),
-              test::Row("xpValue", "XP for killing").atLeast(0).omitIfDefault().info);
-    EXPECT_EQ(test::rowOf<NpcTemplate>("aggroRange"),
-              test::Row("aggroRange", "Aggro range (tiles)").range(0, 40).omitIfDefault().info);
-    EXPECT_EQ(test::rowOf<NpcTemplate>("blood"), test::Row("blood", "Blood colour")
-                                                     .omitIfDefault()
-                                                     .ref(RefKind::PaletteColour)
-                                                     .help("Oil for machines, slag for... other things")
-                                                     .info);
-    EXPECT_EQ(test::rowOf<NpcTemplate>("dialogue"),
-              test::Row("dialogue", "Dialogue").omitIfDefault().ref(RefKind::Dialogue).info);
-    EXPECT_EQ(test::rowOf<NpcTemplate>("mumble"),
-              test::Row("mumble", "Mumble")
+    EXPECT_EQ(
+        types_test::rowOf<NpcTemplate>("voice"),
+        types_test::Row("voice", "Voice").required().help("WRITING_GUIDE 3: how they talk. Never 'neutral'").info);
+    EXPECT_EQ(types_test::rowOf<NpcTemplate>("xpValue"),
+              types_test::Row("xpValue", "XP for killing").atLeast(0).omitIfDefault().info);
+    EXPECT_EQ(types_test::rowOf<NpcTemplate>("aggroRange"),
+              types_test::Row("aggroRange", "Aggro range (tiles)").range(0, 40).omitIfDefault().info);
+    EXPECT_EQ(types_test::rowOf<NpcTemplate>("blood"), types_test::Row("blood", "Blood colour")
+                                                           .omitIfDefault()
+                                                           .ref(RefKind::PaletteColour)
+                                                           .help("Oil for machines, slag for... other things")
+                                                           .info);
+    EXPECT_EQ(types_test::rowOf<NpcTemplate>("dialogue"),
+              types_test::Row("dialogue", "Dialogue").omitIfDefault().ref(RefKind::Dialogue).info);
+    EXPECT_EQ(types_test::rowOf<NpcTemplate>("mumble"),
+              types_test::Row("mumble", "Mumble")
                   .omitIfDefault()
                   .help("The mumbling under their talking head (config mumbles). Empty: an ordinary one, by id")
                   .info);
-    EXPECT_EQ(test::rowOf<NpcTemplate>("companion"), test::Row("companion", "Companion").omitIfDefault().info);
-    EXPECT_EQ(test::rowOf<TraderTaste>("percent"), test::Row("percent", "Pays (% of value)").range(0, 400).info);
-    EXPECT_EQ(test::rowOf<CompanionDef>("dialogue"),
-              test::Row("dialogue", "Party dialogue").omitIfDefault().ref(RefKind::Dialogue).info);
-    EXPECT_EQ(test::rowOf<CompanionReaction>("approval"), test::Row("approval", "Approval").range(-200, 200).info);
-    EXPECT_EQ(test::rowOf<BossPhase>("weapon"),
-              test::Row("weapon", "Switch to weapon").omitIfDefault().ref(RefKind::Item).info);
-    EXPECT_EQ(test::rowOf<BossDef>("deathEffects"), test::Row("deathEffects", "Death effects").omitIfDefault().info);
-    EXPECT_EQ(test::rowOf<CaptureDef>("stateVar"),
-              test::Row("stateVar", "Condition variable")
+    EXPECT_EQ(types_test::rowOf<NpcTemplate>("companion"),
+              types_test::Row("companion", "Companion").omitIfDefault().info);
+    EXPECT_EQ(types_test::rowOf<TraderTaste>("percent"),
+              types_test::Row("percent", "Pays (% of value)").range(0, 400).info);
+    EXPECT_EQ(types_test::rowOf<CompanionDef>("dialogue"),
+              types_test::Row("dialogue", "Party dialogue").omitIfDefault().ref(RefKind::Dialogue).info);
+    EXPECT_EQ(types_test::rowOf<CompanionReaction>("approval"),
+              types_test::Row("approval", "Approval").range(-200, 200).info);
+    EXPECT_EQ(types_test::rowOf<BossPhase>("weapon"),
+              types_test::Row("weapon", "Switch to weapon").omitIfDefault().ref(RefKind::Item).info);
+    EXPECT_EQ(types_test::rowOf<BossDef>("deathEffects"),
+              types_test::Row("deathEffects", "Death effects").omitIfDefault().info);
+    EXPECT_EQ(types_test::rowOf<CaptureDef>("stateVar"),
+              types_test::Row("stateVar", "Condition variable")
                   .omitIfDefault()
                   .ref(RefKind::WorldVariable)
                   .help("Enum: yielded, out, wounded, dead, fled, escaped, delivered")
                   .info);
-    EXPECT_EQ(test::rowOf<CaptureDef>("mostlyAlivePercent"),
-              test::Row("mostlyAlivePercent", "Mostly alive %")
+    EXPECT_EQ(types_test::rowOf<CaptureDef>("mostlyAlivePercent"),
+              types_test::Row("mostlyAlivePercent", "Mostly alive %")
                   .range(0, 100)
                   .omitIfDefault()
                   .help("A killing blow leaves them down and alive this often")

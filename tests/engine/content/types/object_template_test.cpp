@@ -9,9 +9,9 @@
 namespace bw {
 namespace {
 
-using test::error;
-using test::unknownKey;
-using Case = test::ReadCase<ObjectTemplate>;
+using types_test::error;
+using types_test::unknownKey;
+using Case = types_test::ReadCase<ObjectTemplate>;
 
 TEST(ObjectTemplateRead, TemplateEdgeCases) {
     const std::vector<Case> cases = {
@@ -64,7 +64,7 @@ TEST(ObjectTemplateRead, TemplateEdgeCases) {
          {},
          nullptr},
     };
-    test::expectCases<ObjectTemplate>(readObjectTemplate, cases);
+    types_test::expectCases<ObjectTemplate>(readObjectTemplate, cases);
 }
 
 TEST(ObjectTemplateRead, FeatureEdgeCases) {
@@ -152,7 +152,7 @@ TEST(ObjectTemplateRead, FeatureEdgeCases) {
          {error("task.seconds", "expected an integer, got string")},
          [](ObjectTemplate& o) { o.task = TaskDef{}; }},
     };
-    test::expectCases<ObjectTemplate>(readObjectTemplate, cases);
+    types_test::expectCases<ObjectTemplate>(readObjectTemplate, cases);
 }
 
 TEST(ObjectTemplateRead, LightEdgeCases) {
@@ -193,50 +193,53 @@ TEST(ObjectTemplateRead, LightEdgeCases) {
          {error("light.colors", "expected an array, got string")},
          withLight([](LightDef&) {})},
     };
-    test::expectCases<ObjectTemplate>(readObjectTemplate, cases);
+    types_test::expectCases<ObjectTemplate>(readObjectTemplate, cases);
 }
 
 TEST(ObjectTemplateSchema, RowsMatchTheTables) {
-    EXPECT_EQ(test::keysOf(fieldInfosOf<ObjectTemplate>()),
+    EXPECT_EQ(types_test::keysOf(fieldInfosOf<ObjectTemplate>()),
               (std::vector<std::string>{"schemaVersion", "id",          "name", "blocksMovement", "color",
                                         "door",          "container",   "sign", "sprite",         "light",
                                         "spriteOpen",    "rest",        "loop", "loopRange",      "loopVolume",
                                         "hitch",         "drillTarget", "seat", "drifts",         "task"}));
-    EXPECT_EQ(test::rowOf<ObjectTemplate>("loopRange"),
-              test::Row("loopRange", "Heard from (tiles)").range(1, 30).omitIfDefault().info);
-    EXPECT_EQ(test::rowOf<ObjectTemplate>("door"),
-              test::Row("door", "Door").help("Opens and closes; blocks while closed").info);
-    EXPECT_EQ(test::rowOf<ObjectTemplate>("spriteOpen"),
-              test::Row("spriteOpen", "Sprite (open)")
+    EXPECT_EQ(types_test::rowOf<ObjectTemplate>("loopRange"),
+              types_test::Row("loopRange", "Heard from (tiles)").range(1, 30).omitIfDefault().info);
+    EXPECT_EQ(types_test::rowOf<ObjectTemplate>("door"),
+              types_test::Row("door", "Door").help("Opens and closes; blocks while closed").info);
+    EXPECT_EQ(types_test::rowOf<ObjectTemplate>("spriteOpen"),
+              types_test::Row("spriteOpen", "Sprite (open)")
                   .omitIfDefault()
                   .help("Sprite id in the atlas (bwt atlas). Missing: placeholder")
                   .info);
-    EXPECT_EQ(test::rowOf<ObjectTemplate>("hitch"),
-              test::Row("hitch", "Hangs off something")
+    EXPECT_EQ(types_test::rowOf<ObjectTemplate>("hitch"),
+              types_test::Row("hitch", "Hangs off something")
                   .omitIfDefault()
                   .help("A decoration hung off a hull or a wall (an awning, a lean-to, lights): set down only in a "
                         "hitch zone, facing the zone's way")
                   .info);
-    EXPECT_EQ(test::rowOf<ObjectTemplate>("light"), test::Row("light", "Light").omitIfDefault().info);
-    EXPECT_EQ(test::rowOf<TaskDef>("skill"), test::Row("skill", "Skill").omitIfDefault().ref(RefKind::Skill).info);
-    EXPECT_EQ(test::rowOf<TaskDef>("seconds"),
-              test::Row("seconds", "Seconds (a hold)").range(1, 30).omitIfDefault().info);
-    EXPECT_EQ(test::rowOf<TaskDef>("words"), test::Row("words", "Minigame words")
-                                                 .help("This job's own: the line when it's done, the plate, the shouts")
-                                                 .info);
-    EXPECT_EQ(test::rowOf<TaskDef>("when"), test::Row("when", "Only when").info);
-    EXPECT_EQ(test::rowOf<RestDef>("hours"), test::Row("hours", "Hours").range(1, 72).info);
-    EXPECT_EQ(test::rowOf<SignLine>("when"), test::Row("when", "When").omitIfDefault().info);
-    EXPECT_EQ(test::rowOf<SignDef>("lines"), test::Row("lines", "Lines").required().info);
-    EXPECT_EQ(test::rowOf<ContainerDef>("items"), test::Row("items", "Contents").info);
-    EXPECT_EQ(test::rowOf<LightDef>("colors"), test::Row("colors", "More colours")
-                                                   .omitIfDefault()
-                                                   .ref(RefKind::PaletteColour)
-                                                   .help("Runs through these after Colour")
-                                                   .info);
-    EXPECT_EQ(test::rowOf<LightDef>("cycleMs"),
-              test::Row("cycleMs", "Colour hold (ms)").range(50, 60000).omitIfDefault().info);
-    EXPECT_EQ(test::rowOf<LightDef>("color"), test::Row("color", "Colour").required().ref(RefKind::PaletteColour).info);
+    EXPECT_EQ(types_test::rowOf<ObjectTemplate>("light"), types_test::Row("light", "Light").omitIfDefault().info);
+    EXPECT_EQ(types_test::rowOf<TaskDef>("skill"),
+              types_test::Row("skill", "Skill").omitIfDefault().ref(RefKind::Skill).info);
+    EXPECT_EQ(types_test::rowOf<TaskDef>("seconds"),
+              types_test::Row("seconds", "Seconds (a hold)").range(1, 30).omitIfDefault().info);
+    EXPECT_EQ(types_test::rowOf<TaskDef>("words"),
+              types_test::Row("words", "Minigame words")
+                  .help("This job's own: the line when it's done, the plate, the shouts")
+                  .info);
+    EXPECT_EQ(types_test::rowOf<TaskDef>("when"), types_test::Row("when", "Only when").info);
+    EXPECT_EQ(types_test::rowOf<RestDef>("hours"), types_test::Row("hours", "Hours").range(1, 72).info);
+    EXPECT_EQ(types_test::rowOf<SignLine>("when"), types_test::Row("when", "When").omitIfDefault().info);
+    EXPECT_EQ(types_test::rowOf<SignDef>("lines"), types_test::Row("lines", "Lines").required().info);
+    EXPECT_EQ(types_test::rowOf<ContainerDef>("items"), types_test::Row("items", "Contents").info);
+    EXPECT_EQ(types_test::rowOf<LightDef>("colors"), types_test::Row("colors", "More colours")
+                                                         .omitIfDefault()
+                                                         .ref(RefKind::PaletteColour)
+                                                         .help("Runs through these after Colour")
+                                                         .info);
+    EXPECT_EQ(types_test::rowOf<LightDef>("cycleMs"),
+              types_test::Row("cycleMs", "Colour hold (ms)").range(50, 60000).omitIfDefault().info);
+    EXPECT_EQ(types_test::rowOf<LightDef>("color"),
+              types_test::Row("color", "Colour").required().ref(RefKind::PaletteColour).info);
 }
 
 }  // namespace

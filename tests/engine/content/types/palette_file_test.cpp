@@ -9,11 +9,11 @@
 namespace bw {
 namespace {
 
-using test::error;
-using test::unknownKey;
+using types_test::error;
+using types_test::unknownKey;
 
 TEST(PaletteFileRead, EdgeCases) {
-    const std::vector<test::ReadCase<PaletteFile>> cases = {
+    const std::vector<types_test::ReadCase<PaletteFile>> cases = {
         {"only a schema version: no palettes, no message", R"({"schemaVersion": 1})", {}, nullptr},
         {"palettes that is an object stays empty",
          R"({"palettes": {"id": "dusk"}})",
@@ -46,16 +46,16 @@ TEST(PaletteFileRead, EdgeCases) {
              f.palettes = {{"a", "", {{"x", "#12345", ""}, {"x", "red", ""}}}, {"a", "", {}}};
          }},
     };
-    test::expectCases<PaletteFile>(readPaletteFile, cases);
+    types_test::expectCases<PaletteFile>(readPaletteFile, cases);
 }
 
 TEST(PaletteFileRead, ListReadersReplaceTheListAndIndexTheirPaths) {
     Diagnostics diagnostics;
-    const ReadContext context{diagnostics, test::kFile};
+    const ReadContext context{diagnostics, types_test::kFile};
     std::vector<Palette> palettes(3);
-    readPaletteList(test::parseOrFail(R"([{"id": "a"}, []])"), palettes, context, "palettes");
+    readPaletteList(types_test::parseOrFail(R"([{"id": "a"}, []])"), palettes, context, "palettes");
     std::vector<PaletteColor> colors(2);
-    readPaletteColorList(test::parseOrFail(R"([{"role": false}])"), colors, context, "colors");
+    readPaletteColorList(types_test::parseOrFail(R"([{"role": false}])"), colors, context, "colors");
     EXPECT_EQ(palettes, (std::vector<Palette>{{"a", "", {}}, {}}));
     EXPECT_EQ(colors, std::vector<PaletteColor>(1));
     EXPECT_EQ(diagnosticLines(diagnostics),
@@ -64,13 +64,14 @@ TEST(PaletteFileRead, ListReadersReplaceTheListAndIndexTheirPaths) {
 }
 
 TEST(PaletteFileSchema, RowsMatchTheTables) {
-    EXPECT_EQ(test::keysOf(fieldInfosOf<PaletteFile>()), (std::vector<std::string>{"schemaVersion", "palettes"}));
-    EXPECT_EQ(test::rowOf<PaletteFile>("schemaVersion"),
-              test::Row("schemaVersion", "Schema version").notOverridable().info);
-    EXPECT_EQ(test::rowOf<Palette>("id"), test::Row("id", "ID").notOverridable().required().info);
-    EXPECT_EQ(test::rowOf<Palette>("colors"), test::Row("colors", "Colours").required().info);
-    EXPECT_EQ(test::rowOf<PaletteColor>("hex"), test::Row("hex", "Hex").required().help("#RRGGBB or #RRGGBBAA").info);
-    EXPECT_EQ(test::rowOf<PaletteColor>("note"), test::Row("note", "Note").info);
+    EXPECT_EQ(types_test::keysOf(fieldInfosOf<PaletteFile>()), (std::vector<std::string>{"schemaVersion", "palettes"}));
+    EXPECT_EQ(types_test::rowOf<PaletteFile>("schemaVersion"),
+              types_test::Row("schemaVersion", "Schema version").notOverridable().info);
+    EXPECT_EQ(types_test::rowOf<Palette>("id"), types_test::Row("id", "ID").notOverridable().required().info);
+    EXPECT_EQ(types_test::rowOf<Palette>("colors"), types_test::Row("colors", "Colours").required().info);
+    EXPECT_EQ(types_test::rowOf<PaletteColor>("hex"),
+              types_test::Row("hex", "Hex").required().help("#RRGGBB or #RRGGBBAA").info);
+    EXPECT_EQ(types_test::rowOf<PaletteColor>("note"), types_test::Row("note", "Note").info);
 }
 
 }  // namespace

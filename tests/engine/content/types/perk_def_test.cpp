@@ -9,9 +9,9 @@
 namespace bw {
 namespace {
 
-using test::error;
-using test::unknownKey;
-using Case = test::ReadCase<PerkDef>;
+using types_test::error;
+using types_test::unknownKey;
+using Case = types_test::ReadCase<PerkDef>;
 
 // A perk whose only rank is a default rank changed by `change`.
 std::function<void(PerkDef&)> oneRank(std::function<void(PerkRank&)> change) {
@@ -80,7 +80,7 @@ TEST(PerkDefRead, PerkEdgeCases) {
          {error("ranks[0].requires", "expected an object, got null")},
          oneRank([](PerkRank&) {})},
     };
-    test::expectCases<PerkDef>(readPerkDef, cases);
+    types_test::expectCases<PerkDef>(readPerkDef, cases);
 }
 
 TEST(PerkDefRead, RankEffectEdgeCases) {
@@ -148,15 +148,15 @@ TEST(PerkDefRead, RankEffectEdgeCases) {
              e.statModifiers = {{"", "shoot", 0}};
          })},
     };
-    test::expectCases<PerkDef>(readPerkDef, cases);
+    types_test::expectCases<PerkDef>(readPerkDef, cases);
 }
 
 TEST(PerkDefRead, CategoryReaderReadsByName) {
     Diagnostics diagnostics;
     PerkCategory category = PerkCategory::Social;
-    readPerkCategory(ordered_json("identity"), category, ReadContext{diagnostics, test::kFile}, "category");
+    readPerkCategory(ordered_json("identity"), category, ReadContext{diagnostics, types_test::kFile}, "category");
     EXPECT_EQ(category, PerkCategory::Identity);
-    readPerkCategory(ordered_json("none"), category, ReadContext{diagnostics, test::kFile}, "category");
+    readPerkCategory(ordered_json("none"), category, ReadContext{diagnostics, types_test::kFile}, "category");
     EXPECT_EQ(category, PerkCategory::Identity);
     EXPECT_EQ(diagnosticLines(diagnostics),
               std::vector<std::string>{
@@ -164,35 +164,38 @@ TEST(PerkDefRead, CategoryReaderReadsByName) {
 }
 
 TEST(PerkDefSchema, RowsMatchTheTables) {
-    EXPECT_EQ(test::rowOf<PerkDef>("exclusiveWith"),
-              test::Row("exclusiveWith", "Exclusive with").ref(RefKind::Perk).info);
-    EXPECT_EQ(test::rowOf<PerkDef>("description"), test::Row("description", "Description").required().info);
-    EXPECT_EQ(test::rowOf<PerkDef>("category"), test::Row("category", "Category").info);
-    EXPECT_EQ(test::rowOf<PerkRank>("requires"), test::Row("requires", "Requires").info);
-    EXPECT_EQ(test::keysOf(fieldInfosOf<PerkEffects>()),
+    EXPECT_EQ(types_test::rowOf<PerkDef>("exclusiveWith"),
+              types_test::Row("exclusiveWith", "Exclusive with").ref(RefKind::Perk).info);
+    EXPECT_EQ(types_test::rowOf<PerkDef>("description"), types_test::Row("description", "Description").required().info);
+    EXPECT_EQ(types_test::rowOf<PerkDef>("category"), types_test::Row("category", "Category").info);
+    EXPECT_EQ(types_test::rowOf<PerkRank>("requires"), types_test::Row("requires", "Requires").info);
+    EXPECT_EQ(types_test::keysOf(fieldInfosOf<PerkEffects>()),
               (std::vector<std::string>{
                   "statModifiers", "deathFlourish", "maxHp",       "maxAp",   "hitChance", "defense",
                   "damagePercent", "damageSkill",   "apDiscount",  "apSkill", "xpPercent", "healPercent",
                   "regen",         "freeFirstShot", "freeCheck",   "loneAp",  "loneHit",   "firstHitHalved",
                   "vsBody",        "vsBodyPercent", "vsBodyPierce"}));
-    EXPECT_EQ(test::rowOf<PerkEffects>("maxHp"), test::Row("maxHp", "Max HP").range(-50, 200).omitIfDefault().info);
-    EXPECT_EQ(test::rowOf<PerkEffects>("freeCheck"),
-              test::Row("freeCheck", "One free check per talk (skill)").omitIfDefault().ref(RefKind::Skill).info);
-    EXPECT_EQ(test::rowOf<PerkEffects>("vsBody"),
-              test::Row("vsBody", "Against body plan")
+    EXPECT_EQ(types_test::rowOf<PerkEffects>("maxHp"),
+              types_test::Row("maxHp", "Max HP").range(-50, 200).omitIfDefault().info);
+    EXPECT_EQ(types_test::rowOf<PerkEffects>("freeCheck"),
+              types_test::Row("freeCheck", "One free check per talk (skill)").omitIfDefault().ref(RefKind::Skill).info);
+    EXPECT_EQ(types_test::rowOf<PerkEffects>("vsBody"),
+              types_test::Row("vsBody", "Against body plan")
                   .omitIfDefault()
                   .help("config combat.bodyPlans id: the two fields below apply to targets with it")
                   .info);
-    EXPECT_EQ(test::rowOf<PerkEffects>("vsBodyPierce"),
-              test::Row("vsBodyPierce", "Ignore that body's armour").omitIfDefault().info);
-    EXPECT_EQ(test::rowOf<StatModifier>("amount"), test::Row("amount", "Amount").range(-100, 100).info);
-    EXPECT_EQ(test::rowOf<StatModifier>("attribute"), test::Row("attribute", "Attribute").ref(RefKind::Attribute).info);
-    EXPECT_EQ(test::rowOf<DeathFlourish>("tier"), test::Row("tier", "Style tier").range(1, 3).info);
-    EXPECT_EQ(test::rowOf<DeathFlourish>("shakeAp"), test::Row("shakeAp", "Witnesses lose AP")
-                                                         .range(0, 3)
-                                                         .omitIfDefault()
-                                                         .help("Hostiles within 5 tiles of a styled kill, next turn")
-                                                         .info);
+    EXPECT_EQ(types_test::rowOf<PerkEffects>("vsBodyPierce"),
+              types_test::Row("vsBodyPierce", "Ignore that body's armour").omitIfDefault().info);
+    EXPECT_EQ(types_test::rowOf<StatModifier>("amount"), types_test::Row("amount", "Amount").range(-100, 100).info);
+    EXPECT_EQ(types_test::rowOf<StatModifier>("attribute"),
+              types_test::Row("attribute", "Attribute").ref(RefKind::Attribute).info);
+    EXPECT_EQ(types_test::rowOf<DeathFlourish>("tier"), types_test::Row("tier", "Style tier").range(1, 3).info);
+    EXPECT_EQ(types_test::rowOf<DeathFlourish>("shakeAp"),
+              types_test::Row("shakeAp", "Witnesses lose AP")
+                  .range(0, 3)
+                  .omitIfDefault()
+                  .help("Hostiles within 5 tiles of a styled kill, next turn")
+                  .info);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 namespace bw {
 namespace {
 
-using test::kFile;
+using types_test::kFile;
 
 // Small shared values that the samples embed.
 const std::string kConditionJson = R"({"var": "shop_shut", "eq": 1})";
@@ -375,16 +375,16 @@ TYPED_TEST_SUITE(RecordList, Records);
 
 TYPED_TEST(RecordList, EveryKeySetReadsCleanlyIntoEveryMember) {
     using R = TypeParam;
-    const auto got = test::readText<R>(Sample<R>::read, Sample<R>::json());
+    const auto got = types_test::readText<R>(Sample<R>::read, Sample<R>::json());
     EXPECT_EQ(got.lines, std::vector<std::string>{});
     // The sample must move every member, or a key bound to the wrong member could hide.
-    EXPECT_EQ(test::keysLeftAtDefault(got.record), std::vector<std::string>{});
+    EXPECT_EQ(types_test::keysLeftAtDefault(got.record), std::vector<std::string>{});
     EXPECT_TRUE(got.record == Sample<R>::expected());
 }
 
 TYPED_TEST(RecordList, EmptyObjectGivesTheDefaultRecord) {
     using R = TypeParam;
-    const auto got = test::readText<R>(Sample<R>::read, "{}");
+    const auto got = types_test::readText<R>(Sample<R>::read, "{}");
     EXPECT_EQ(got.lines, std::vector<std::string>{});
     EXPECT_TRUE(got.record == R{});
 }
@@ -403,7 +403,7 @@ TYPED_TEST(RecordList, ValueThatIsNoObjectLeavesTheRecordUntouched) {
     R record = Sample<R>::expected();
     Diagnostics got;
     Sample<R>::read(ordered_json::array({1}), record, ReadContext{got, kFile}, "at");
-    EXPECT_EQ(diagnosticLines(got), std::vector<std::string>{test::error("at", "expected an object, got array")});
+    EXPECT_EQ(diagnosticLines(got), std::vector<std::string>{types_test::error("at", "expected an object, got array")});
     EXPECT_TRUE(record == Sample<R>::expected());
 }
 

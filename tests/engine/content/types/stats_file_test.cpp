@@ -8,11 +8,11 @@
 namespace bw {
 namespace {
 
-using test::error;
-using test::unknownKey;
+using types_test::error;
+using types_test::unknownKey;
 
 TEST(StatsFileRead, EdgeCases) {
-    const std::vector<test::ReadCase<StatsFile>> cases = {
+    const std::vector<types_test::ReadCase<StatsFile>> cases = {
         {"a definition with only id and name spans 0..100 from 0, no minigame",
          R"({"attributes": [{"id": "grit", "name": "Grit"}]})",
          {},
@@ -56,19 +56,19 @@ TEST(StatsFileRead, EdgeCases) {
              f.attributes = {{"grit", "", "", 0, 100, 0, ""}};
          }},
     };
-    test::expectCases<StatsFile>(readStatsFile, cases);
+    types_test::expectCases<StatsFile>(readStatsFile, cases);
 }
 
 TEST(StatsFileSchema, RowsMatchTheTables) {
-    EXPECT_EQ(test::keysOf(fieldInfosOf<StatDef>()),
+    EXPECT_EQ(types_test::keysOf(fieldInfosOf<StatDef>()),
               (std::vector<std::string>{"id", "name", "description", "min", "max", "default", "minigame"}));
-    EXPECT_EQ(test::rowOf<StatDef>("minigame"),
-              test::Row("minigame", "Lock minigame")
+    EXPECT_EQ(types_test::rowOf<StatDef>("minigame"),
+              types_test::Row("minigame", "Lock minigame")
                   .omitIfDefault()
                   .help("Locks opened with this skill: a minigame (pick, code); empty: they just give")
                   .info);
-    EXPECT_EQ(test::rowOf<StatDef>("default"), test::Row("default", "Default").info);
-    EXPECT_EQ(test::rowOf<StatsFile>("skills"), test::Row("skills", "Skills").info);
+    EXPECT_EQ(types_test::rowOf<StatDef>("default"), types_test::Row("default", "Default").info);
+    EXPECT_EQ(types_test::rowOf<StatsFile>("skills"), types_test::Row("skills", "Skills").info);
 }
 
 }  // namespace

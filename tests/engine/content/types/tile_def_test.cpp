@@ -8,10 +8,10 @@
 namespace bw {
 namespace {
 
-using test::error;
+using types_test::error;
 
 TEST(TileDefRead, EdgeCases) {
-    const std::vector<test::ReadCase<TileDef>> cases = {
+    const std::vector<types_test::ReadCase<TileDef>> cases = {
         {"the four usual keys: walkable, cost 100, no sprite or step",
          R"({"schemaVersion": 1, "id": "grass", "name": "Grass", "color": "earth.grass"})",
          {},
@@ -38,27 +38,29 @@ TEST(TileDefRead, EdgeCases) {
          [](TileDef& t) { t.color = "#336699"; }},
         {"a misnamed cost warns and leaves moveCost alone",
          R"({"cost": 300, "name": "Bog"})",
-         {test::unknownKey("cost")},
+         {types_test::unknownKey("cost")},
          [](TileDef& t) { t.name = "Bog"; }},
     };
-    test::expectCases<TileDef>(readTileDef, cases);
+    types_test::expectCases<TileDef>(readTileDef, cases);
 }
 
 TEST(TileDefSchema, RowsMatchTheTable) {
-    EXPECT_EQ(test::rowOf<TileDef>("moveCost"), test::Row("moveCost", "Move cost (%)")
-                                                    .range(100, 1000)
-                                                    .help("100 = normal ground. Pathfinding prefers cheaper tiles")
-                                                    .info);
-    EXPECT_EQ(test::rowOf<TileDef>("color"), test::Row("color", "Placeholder colour")
-                                                 .required()
-                                                 .ref(RefKind::PaletteColour)
-                                                 .help("palette.role from palettes.json")
-                                                 .info);
-    EXPECT_EQ(test::rowOf<TileDef>("step"), test::Row("step", "Footstep sound")
-                                                .omitIfDefault()
-                                                .help("assets/sounds/<id>.wav when walked on; empty: the default step")
-                                                .info);
-    EXPECT_EQ(test::rowOf<TileDef>("blocksMovement"), test::Row("blocksMovement", "Blocks movement").info);
+    EXPECT_EQ(types_test::rowOf<TileDef>("moveCost"),
+              types_test::Row("moveCost", "Move cost (%)")
+                  .range(100, 1000)
+                  .help("100 = normal ground. Pathfinding prefers cheaper tiles")
+                  .info);
+    EXPECT_EQ(types_test::rowOf<TileDef>("color"), types_test::Row("color", "Placeholder colour")
+                                                       .required()
+                                                       .ref(RefKind::PaletteColour)
+                                                       .help("palette.role from palettes.json")
+                                                       .info);
+    EXPECT_EQ(types_test::rowOf<TileDef>("step"),
+              types_test::Row("step", "Footstep sound")
+                  .omitIfDefault()
+                  .help("assets/sounds/<id>.wav when walked on; empty: the default step")
+                  .info);
+    EXPECT_EQ(types_test::rowOf<TileDef>("blocksMovement"), types_test::Row("blocksMovement", "Blocks movement").info);
 }
 
 }  // namespace

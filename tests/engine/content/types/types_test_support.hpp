@@ -13,7 +13,7 @@
 #include "render/schema/schema.hpp"
 #include "render/schema/schema_testing.hpp"
 
-namespace bw::test {
+namespace bw::types_test {
 
 inline constexpr std::string_view kFile = "thing.json";
 
@@ -139,4 +139,4 @@ inline std::vector<std::string> keysOf(const std::vector<FieldInfo>& infos) {
     return keys;
 }
 
-}  // namespace bw::test
+}  // namespace bw::types_test
