@@ -6,6 +6,7 @@
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
 #include <immintrin.h>
 #define BW_SHA_X86 1
 #else
@@ -98,9 +99,15 @@ void compressPortable(State& state, const std::uint8_t* data, std::size_t count)
 
 #if BW_SHA_X86
 
+// Asked of cpuid directly: clang's __builtin_cpu_supports doesn't know "sha".
 bool hasShaInstructions() {
-    static const bool has = __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1") &&
-                            __builtin_cpu_supports("ssse3");
+    static const bool has = [] {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        if (!__get_cpuid(1, &a, &b, &c, &d)) return false;
+        const bool sse41 = (c & (1u << 19)) != 0, ssse3 = (c & (1u << 9)) != 0;
+        if (!__get_cpuid_count(7, 0, &a, &b, &c, &d)) return false;
+        return sse41 && ssse3 && (b & (1u << 29)) != 0;
+    }();
     return has;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "render/schema/field.hpp"
 #include "render/texture.hpp"
 
 namespace bw {
@@ -18,6 +19,18 @@ struct Glyph {
     std::int32_t advance = 0;
 
     bool operator==(const Glyph&) const = default;
+
+    template <class V>
+    static constexpr void reflect(V&& visit) {
+        visit(field(&Glyph::codepoint, "codepoint", "Codepoint"));
+        visit(field(&Glyph::x, "x", "X"));
+        visit(field(&Glyph::y, "y", "Y"));
+        visit(field(&Glyph::w, "w", "W"));
+        visit(field(&Glyph::h, "h", "H"));
+        visit(field(&Glyph::xoff, "xoff", "X offset"));
+        visit(field(&Glyph::yoff, "yoff", "Y offset"));
+        visit(field(&Glyph::advance, "advance", "Advance"));
+    }
 };
 
 struct Font {
@@ -29,6 +42,18 @@ struct Font {
     std::int32_t ascent = 12;  // top of a line to its baseline
     std::vector<Glyph> glyphs;  // ascending codepoint, so lookups can halve
     TextureHandle texture = nullptr;  // owned by the Renderer
+
+    // The font file's keys; the texture comes from the image, not the file.
+    template <class V>
+    static constexpr void reflect(V&& visit) {
+        visit(field(&Font::schemaVersion, "schemaVersion", "Schema version").notOverridable());
+        visit(idField(&Font::id, "id", "ID").notOverridable().required());
+        visit(textField(&Font::image, "image", "Atlas image").required());
+        visit(field(&Font::size, "size", "Size"));
+        visit(field(&Font::lineHeight, "lineHeight", "Line height"));
+        visit(field(&Font::ascent, "ascent", "Ascent"));
+        visit(field(&Font::glyphs, "glyphs", "Glyphs"));
+    }
 };
 
 // A font and its double-resolution twin, which text drawing takes on a 2x canvas. The twin

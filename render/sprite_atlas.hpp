@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "render/schema/field.hpp"
 #include "render/texture.hpp"
 
 namespace bw {
@@ -18,6 +19,19 @@ struct Sprite {
     std::int32_t detail = 1;  // page pixels per canvas pixel; below 2 counts as 1
 
     bool operator==(const Sprite&) const = default;
+
+    template <class V>
+    static constexpr void reflect(V&& visit) {
+        visit(idField(&Sprite::id, "id", "ID"));
+        visit(field(&Sprite::x, "x", "X"));
+        visit(field(&Sprite::y, "y", "Y"));
+        visit(field(&Sprite::w, "w", "W"));
+        visit(field(&Sprite::h, "h", "H"));
+        visit(field(&Sprite::anchorX, "anchorX", "Anchor X"));
+        visit(field(&Sprite::anchorY, "anchorY", "Anchor Y"));
+        visit(field(&Sprite::page, "page", "Page").omitIfDefault());
+        visit(field(&Sprite::detail, "detail", "Detail").range(1, 4).omitIfDefault());
+    }
 };
 
 struct SpriteAtlas {
@@ -28,6 +42,17 @@ struct SpriteAtlas {
     std::vector<std::string> pages;  // extra page image files
     TextureHandle texture = nullptr;  // the main image, owned by the Renderer
     std::vector<TextureHandle> pageTextures;  // main image first, then one per page
+
+    // The atlas file's keys; the textures come from the images.
+    template <class V>
+    static constexpr void reflect(V&& visit) {
+        visit(field(&SpriteAtlas::schemaVersion, "schemaVersion", "Schema version"));
+        visit(textField(&SpriteAtlas::image, "image", "Image"));
+        visit(field(&SpriteAtlas::width, "width", "Width"));
+        visit(field(&SpriteAtlas::height, "height", "Height"));
+        visit(field(&SpriteAtlas::sprites, "sprites", "Sprites"));
+        visit(textListField(&SpriteAtlas::pages, "pages", "More pages").omitIfDefault());
+    }
 };
 
 // The sprite whose id equals id exactly, or null.

@@ -9,7 +9,7 @@
 
 #include "platform/https_client.hpp"
 #include "scratch_folder.hpp"
-#include "support/https_site.hpp"
+#include "support/https_site_fixture.hpp"
 
 namespace bw::platform {
 namespace {
@@ -33,13 +33,10 @@ std::string resourceBytes(std::size_t size) {
                                          << (differ.first - actual.begin());
 }
 
-class HttpsDownload : public ::testing::Test {
+class HttpsDownload : public test::HttpsSiteTest {
 protected:
-    static void SetUpTestSuite() { site = std::make_unique<test::HttpsSite>(); }
-    static void TearDownTestSuite() { site.reset(); }
     void SetUp() override {
-        site->clearFaults();
-        site->clearLog();
+        HttpsSiteTest::SetUp();
         site->put("games/demo.zip", resource);
     }
 
@@ -53,13 +50,11 @@ protected:
                              resume);
     }
 
-    static std::unique_ptr<test::HttpsSite> site;
     const std::string resource = resourceBytes(300000);
     const std::uint64_t size = 300000;
     test::ScratchFolder scratch;
     fs::path part = scratch / "demo-1.0.zip.part";
 };
-std::unique_ptr<test::HttpsSite> HttpsDownload::site;
 
 TEST_F(HttpsDownload, FreshDownloadWritesTheWholeResource) {
     test::writeFile(part, "stale bytes from an earlier try");

@@ -10,24 +10,14 @@
 #include <thread>
 
 #include "platform/https_client.hpp"
-#include "support/https_site.hpp"
+#include "support/https_site_fixture.hpp"
 
 namespace bw::platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class HttpsGet : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { site = std::make_unique<test::HttpsSite>(); }
-    static void TearDownTestSuite() { site.reset(); }
-    void SetUp() override {
-        site->clearFaults();
-        site->clearLog();
-    }
-    static std::unique_ptr<test::HttpsSite> site;
-};
-std::unique_ptr<test::HttpsSite> HttpsGet::site;
+class HttpsGet : public test::HttpsSiteTest {};
 
 // A port on 127.0.0.1 that nothing listens on.
 int closedPort() {

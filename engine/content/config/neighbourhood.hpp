@@ -1,0 +1,20 @@
+// The `neighbourhood` section of config.json: the street on the dashboard.
+//
+// TO BE FILLED: until these records get their field lists, the root only checks the section's JSON
+// type (see section_placeholder.hpp). Give each type its members and a static reflect, and make
+// its reader the generic one.
+#pragma once
+
+#include <string_view>
+
+#include "render/schema/schema.hpp"
+
+namespace bw {
+
+struct NeighbourhoodConfig {
+    bool operator==(const NeighbourhoodConfig&) const = default;
+};
+
+void readNeighbourhoodConfig(const ordered_json& value, NeighbourhoodConfig& target, const ReadContext& context, std::string_view path);
+
+}  // namespace bw
