@@ -11,8 +11,8 @@
 namespace {
 
 template <class R>
-void readTwice(const bw::ordered_json& value, void (*reader)(const bw::ordered_json&, R&, const bw::ReadContext&,
-                                                             std::string_view)) {
+void readTwice(const bw::ordered_json& value,
+               void (*reader)(const bw::ordered_json&, R&, const bw::ReadContext&, std::string_view)) {
     bw::Diagnostics first, second;
     R a, b;
     reader(value, a, bw::ReadContext{first, "fuzz.json"}, "");
@@ -24,7 +24,8 @@ void readTwice(const bw::ordered_json& value, void (*reader)(const bw::ordered_j
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     bw::Diagnostics parse;
-    const auto value = bw::parseJsonText(std::string_view(reinterpret_cast<const char*>(data), size), parse, "fuzz.json");
+    const auto value =
+        bw::parseJsonText(std::string_view(reinterpret_cast<const char*>(data), size), parse, "fuzz.json");
     if (!value) return 0;
     readTwice<bw::NpcTemplate>(*value, bw::readNpcTemplate);
     readTwice<bw::ObjectTemplate>(*value, bw::readObjectTemplate);

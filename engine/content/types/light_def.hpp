@@ -12,7 +12,7 @@
 namespace bw {
 
 struct LightDef {
-    std::string color;  // "palette.role"
+    std::string color;         // "palette.role"
     std::int32_t radius = 48;  // pixels
     bool additive = false;
     std::int32_t strength = 0;     // 0: follows the day's lamps

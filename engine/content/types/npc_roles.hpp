@@ -123,8 +123,7 @@ struct CaptureDef {
 
 void readTraderTasteList(const ordered_json& value, std::vector<TraderTaste>& target, const ReadContext& context,
                          std::string_view path);
-void readTraderTaste(const ordered_json& value, TraderTaste& target, const ReadContext& context,
-                     std::string_view path);
+void readTraderTaste(const ordered_json& value, TraderTaste& target, const ReadContext& context, std::string_view path);
 void readOptionalCompanionDef(const ordered_json& value, std::optional<CompanionDef>& target,
                               const ReadContext& context, std::string_view path);
 void readCompanionDef(const ordered_json& value, CompanionDef& target, const ReadContext& context,

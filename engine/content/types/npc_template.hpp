@@ -64,7 +64,8 @@ struct NpcTemplate {
         visit(idField(&N::id, "id", "ID").notOverridable().required());
         visit(textField(&N::name, "name", "Name").required());
         visit(textField(&N::description, "description", "Description").help("Examine text"));
-        visit(textField(&N::voice, "voice", "Voice").required().help("WRITING_GUIDE 3: how they talk. Never 'neutral'"));
+        visit(
+            textField(&N::voice, "voice", "Voice").required().help("WRITING_GUIDE 3: how they talk. Never 'neutral'"));
         visit(idField(&N::color, "color", "Placeholder colour").required().ref(RefKind::PaletteColour));
         visit(idField(&N::sprite, "sprite", "Sprite")
                   .omitIfDefault()
@@ -73,7 +74,8 @@ struct NpcTemplate {
                   .omitIfDefault()
                   .help("Atlas id; <id>.angry, <id>.happy... for expressions. Missing: placeholder"));
         visit(field(&N::level, "level", "Level").range(1, 30));
-        visit(field(&N::attributes, "attributes", "Attributes").help("Only values that differ from stats.json defaults"));
+        visit(
+            field(&N::attributes, "attributes", "Attributes").help("Only values that differ from stats.json defaults"));
         visit(field(&N::skills, "skills", "Skills"));
         visit(idField(&N::faction, "faction", "Faction").omitIfDefault().ref(RefKind::Faction));
         visit(idField(&N::dialogue, "dialogue", "Dialogue").omitIfDefault().ref(RefKind::Dialogue));
@@ -82,14 +84,18 @@ struct NpcTemplate {
         visit(field(&N::buys, "buys", "Buys (tastes)")
                   .omitIfDefault()
                   .help("Kinds of things (item tags) and the percent of value paid for them"));
-        visit(idListField(&N::refuses, "refuses", "Refuses (kinds)").omitIfDefault().help("Item tags this trader won't buy"));
+        visit(idListField(&N::refuses, "refuses", "Refuses (kinds)")
+                  .omitIfDefault()
+                  .help("Item tags this trader won't buy"));
         visit(textListField(&N::barks, "barks", "Barks")
                   .omitIfDefault()
                   .help("Without a dialogue, a click gets one of these over their head"));
         visit(field(&N::alwaysTalks, "alwaysTalks", "Always talks")
                   .omitIfDefault()
                   .help("Talks even when their faction refuses (patrols, quest people)"));
-        visit(field(&N::fixedLevel, "fixedLevel", "Fixed level").omitIfDefault().help("Never grows toward the player's level"));
+        visit(field(&N::fixedLevel, "fixedLevel", "Fixed level")
+                  .omitIfDefault()
+                  .help("Never grows toward the player's level"));
         visit(field(&N::hostile, "hostile", "Hostile").omitIfDefault());
         visit(field(&N::aggroRange, "aggroRange", "Aggro range (tiles)").range(0, 40).omitIfDefault());
         visit(field(&N::xpValue, "xpValue", "XP for killing").atLeast(0).omitIfDefault());
@@ -128,7 +134,6 @@ struct NpcTemplate {
     }
 };
 
-void readNpcTemplate(const ordered_json& value, NpcTemplate& target, const ReadContext& context,
-                     std::string_view path);
+void readNpcTemplate(const ordered_json& value, NpcTemplate& target, const ReadContext& context, std::string_view path);
 
 }  // namespace bw

@@ -30,8 +30,8 @@ struct DoorDef {
 };
 
 struct ContainerDef {
-    bool startsOpen = false;        // counts only when the object has no door
-    std::vector<KitItem> items;     // for placements that give no contents of their own
+    bool startsOpen = false;     // counts only when the object has no door
+    std::vector<KitItem> items;  // for placements that give no contents of their own
 
     bool operator==(const ContainerDef&) const = default;
 
@@ -85,10 +85,10 @@ struct TaskDef {
     std::string verb;
     std::string minigame;  // empty: hold the button
     std::string skill;
-    std::string tool;      // an item id
+    std::string tool;          // an item id
     std::int32_t seconds = 3;  // length of a hold
     std::optional<Condition> when;
-    Effects effects;            // not optional: a task always has an outcome, by default none
+    Effects effects;  // not optional: a task always has an outcome, by default none
     std::optional<JobText> words;
 
     bool operator==(const TaskDef&) const = default;
@@ -96,7 +96,9 @@ struct TaskDef {
     template <class V>
     static constexpr void reflect(V&& visit) {
         visit(textField(&TaskDef::verb, "verb", "Verb").required());
-        visit(idField(&TaskDef::minigame, "minigame", "Minigame").omitIfDefault().help("weld, crush; empty: hold the button"));
+        visit(idField(&TaskDef::minigame, "minigame", "Minigame")
+                  .omitIfDefault()
+                  .help("weld, crush; empty: hold the button"));
         visit(idField(&TaskDef::skill, "skill", "Skill").omitIfDefault().ref(RefKind::Skill));
         visit(idField(&TaskDef::tool, "tool", "Tool").omitIfDefault().ref(RefKind::Item));
         visit(field(&TaskDef::seconds, "seconds", "Seconds (a hold)").range(1, 30).omitIfDefault());

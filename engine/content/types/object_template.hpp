@@ -27,9 +27,9 @@ struct ObjectTemplate {
     std::string spriteOpen;  // declared here, listed after `light`
     std::optional<LightDef> light;
     std::optional<RestDef> rest;
-    std::string loop;               // sound id heard near it
-    std::int32_t loopRange = 7;     // tiles
-    std::int32_t loopVolume = 50;   // per cent
+    std::string loop;              // sound id heard near it
+    std::int32_t loopRange = 7;    // tiles
+    std::int32_t loopVolume = 50;  // per cent
     bool hitch = false;
     bool drillTarget = false;
     bool seat = false;
@@ -56,7 +56,9 @@ struct ObjectTemplate {
         visit(idField(&O::sprite, "sprite", "Sprite").omitIfDefault().help(kSpriteHelp));
         visit(field(&O::light, "light", "Light").omitIfDefault());
         visit(idField(&O::spriteOpen, "spriteOpen", "Sprite (open)").omitIfDefault().help(kSpriteHelp));
-        visit(field(&O::rest, "rest", "Rest").omitIfDefault().help("A bed: time passes, the sleeper heals, the game saves"));
+        visit(field(&O::rest, "rest", "Rest")
+                  .omitIfDefault()
+                  .help("A bed: time passes, the sleeper heals, the game saves"));
         visit(idField(&O::loop, "loop", "Sound loop")
                   .omitIfDefault()
                   .help("assets/sounds/<id>.wav, heard near it, panned to where it stands"));
@@ -69,7 +71,9 @@ struct ObjectTemplate {
         visit(field(&O::drillTarget, "drillTarget", "Drill target")
                   .omitIfDefault()
                   .help("Soldiers who drill shoot at it now and then (looks only)"));
-        visit(field(&O::seat, "seat", "Seat").omitIfDefault().help("A player can sit on it (using it); moving gets them up"));
+        visit(field(&O::seat, "seat", "Seat")
+                  .omitIfDefault()
+                  .help("A player can sit on it (using it); moving gets them up"));
         visit(field(&O::drifts, "drifts", "Goes past (scenery)")
                   .omitIfDefault()
                   .help("Slides past with the land while the map drifts (a pole by the line)"));

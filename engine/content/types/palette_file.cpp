@@ -3,7 +3,8 @@
 
 namespace bw {
 
-void readPaletteFile(const ordered_json& value, PaletteFile& target, const ReadContext& context, std::string_view path) {
+void readPaletteFile(const ordered_json& value, PaletteFile& target, const ReadContext& context,
+                     std::string_view path) {
     readObject(value, target, context, path);
 }
 

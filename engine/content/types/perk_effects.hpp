@@ -58,7 +58,7 @@ struct PerkEffects {
     std::int32_t damagePercent = 0;
     std::string damageSkill;  // empty: every attack
     std::int32_t apDiscount = 0;
-    std::string apSkill;      // empty: every attack
+    std::string apSkill;  // empty: every attack
     std::int32_t xpPercent = 0;
     std::int32_t healPercent = 0;
     std::int32_t regen = 0;
@@ -92,9 +92,8 @@ struct PerkEffects {
         visit(idField(&P::freeFirstShot, "freeFirstShot", "First attack free (skill)")
                   .omitIfDefault()
                   .ref(RefKind::Skill));
-        visit(idField(&P::freeCheck, "freeCheck", "One free check per talk (skill)")
-                  .omitIfDefault()
-                  .ref(RefKind::Skill));
+        visit(
+            idField(&P::freeCheck, "freeCheck", "One free check per talk (skill)").omitIfDefault().ref(RefKind::Skill));
         visit(field(&P::loneAp, "loneAp", "AP when alone").range(0, 5).omitIfDefault());
         visit(field(&P::loneHit, "loneHit", "Hit when alone").range(0, 50).omitIfDefault());
         visit(field(&P::firstHitHalved, "firstHitHalved", "First hit each fight halved").omitIfDefault());
@@ -106,8 +105,7 @@ struct PerkEffects {
     }
 };
 
-void readPerkEffects(const ordered_json& value, PerkEffects& target, const ReadContext& context,
-                     std::string_view path);
+void readPerkEffects(const ordered_json& value, PerkEffects& target, const ReadContext& context, std::string_view path);
 void readStatModifierList(const ordered_json& value, std::vector<StatModifier>& target, const ReadContext& context,
                           std::string_view path);
 void readStatModifier(const ordered_json& value, StatModifier& target, const ReadContext& context,

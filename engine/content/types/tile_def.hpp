@@ -18,7 +18,7 @@ struct TileDef {
     std::int32_t moveCost = 100;  // per cent of the cost of normal ground
     std::string color;            // "palette.role"
     std::string sprite;
-    std::string step;             // footstep sound id
+    std::string step;  // footstep sound id
 
     bool operator==(const TileDef&) const = default;
 
