@@ -27,8 +27,15 @@ namespace {
 constexpr int kFirstClickFrame = 5;
 constexpr int kFramesPerClick = 5;
 
+// A click at a canvas point, made only while its screen is shown: a launcher this one starts
+// inherits the script and never clicks on a screen it wasn't meant for.
+struct Click {
+    int screen = 0;
+    PointF at;
+};
+
 struct Script {
-    std::vector<PointF> clicks;
+    std::vector<Click> clicks;
     std::string screenshot;
     int screenshotFrame = 10;
     int frame = 0;
@@ -43,8 +50,9 @@ Script readScript() {
             const std::size_t end = rest.find(';');
             const std::string one = rest.substr(0, end);
             rest = end == std::string::npos ? "" : rest.substr(end + 1);
-            float x = 0, y = 0;
-            if (std::sscanf(one.c_str(), "%f,%f", &x, &y) == 2) script.clicks.push_back({x, y});
+            Click click;
+            if (std::sscanf(one.c_str(), "%d:%f,%f", &click.screen, &click.at.x, &click.at.y) == 3)
+                script.clicks.push_back(click);
         }
     }
     if (const char* path = std::getenv("BW_TEST_SCREENSHOT")) script.screenshot = path;
@@ -77,9 +85,9 @@ void frameTestHooks(App& app) {
         app.canvas->saveScreenshot(script.screenshot);
         app.quit = true;
     }
-    if (script.nextClick < script.clicks.size() && script.frame >= kFirstClickFrame &&
-        (script.frame - kFirstClickFrame) % kFramesPerClick == 0)
-        pushClick(*app.canvas, script.clicks[script.nextClick++]);
+    if (script.nextClick < script.clicks.size() && script.clicks[script.nextClick].screen == app.screen &&
+        script.frame >= kFirstClickFrame && (script.frame - kFirstClickFrame) % kFramesPerClick == 0)
+        pushClick(*app.canvas, script.clicks[script.nextClick++].at);
 }
 
 #else

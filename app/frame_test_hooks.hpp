@@ -1,7 +1,8 @@
 // What a test build lets the environment do to a running launcher, once per frame: press the mouse
-// at given canvas points (BW_TEST_CLICKS="x,y;x,y", one click every few frames) and save a
-// screenshot of one frame and end (BW_TEST_SCREENSHOT=<png>, BW_TEST_SCREENSHOT_FRAME=<n>, 10 by
-// default). The shipped build has none of it.
+// at canvas points while a given screen is shown (BW_TEST_CLICKS="screen:x,y;screen:x,y", one
+// click every few frames, in order), and save a screenshot of one frame and end
+// (BW_TEST_SCREENSHOT=<png>, BW_TEST_SCREENSHOT_FRAME=<n>, 10 by default). The shipped build has
+// none of it.
 #pragma once
 
 #include "render/geometry.hpp"

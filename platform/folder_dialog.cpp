@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -48,6 +49,11 @@ struct FolderDialogs::Open {
     bool exited = false;
     bool closing = false;
     bool finished = false;
+};
+
+struct FolderDialogs::Dialogs {
+    std::mutex lock;
+    std::vector<std::shared_ptr<Open>> open;
 };
 
 namespace {
@@ -106,31 +112,45 @@ Answer runDialog(FolderDialogs::Open& open, std::mutex& lock, const std::string&
 
 }  // namespace
 
+FolderDialogs::FolderDialogs() : dialogs_(std::make_unique<Dialogs>()) {}
+
 FolderDialogs::~FolderDialogs() { closeAll(); }
 
+FolderDialogs::FolderDialogs(FolderDialogs&&) noexcept = default;
+
+FolderDialogs& FolderDialogs::operator=(FolderDialogs&& other) noexcept {
+    if (this != &other) {
+        closeAll();
+        dialogs_ = std::move(other.dialogs_);
+    }
+    return *this;
+}
+
 void FolderDialogs::show(FolderDialogCallback callback, void* userdata, const std::string& startFolder) {
+    if (!dialogs_) dialogs_ = std::make_unique<Dialogs>();
     joinFinished();
     auto open = std::make_shared<Open>();
-    std::lock_guard guard(lock_);
-    open->thread = std::thread([this, open, callback, userdata, startFolder] {
+    Dialogs* dialogs = dialogs_.get();
+    std::lock_guard guard(dialogs->lock);
+    open->thread = std::thread([dialogs, open, callback, userdata, startFolder] {
         std::string text;
-        const Answer answer = runDialog(*open, lock_, startFolder, text);
+        const Answer answer = runDialog(*open, dialogs->lock, startFolder, text);
         const char* chosen[] = {text.c_str(), nullptr};
         const char* const none[] = {nullptr};
         if (answer == Answer::Chosen) callback(userdata, chosen, -1);
         if (answer == Answer::Cancelled) callback(userdata, none, -1);
         if (answer == Answer::Failed) callback(userdata, nullptr, -1);
-        std::lock_guard done(lock_);
+        std::lock_guard done(dialogs->lock);
         open->finished = true;
     });
-    open_.push_back(std::move(open));
+    dialogs->open.push_back(std::move(open));
 }
 
 void FolderDialogs::joinFinished() {
     std::vector<std::shared_ptr<Open>> finished;
     {
-        std::lock_guard guard(lock_);
-        std::erase_if(open_, [&finished](const std::shared_ptr<Open>& open) {
+        std::lock_guard guard(dialogs_->lock);
+        std::erase_if(dialogs_->open, [&finished](const std::shared_ptr<Open>& open) {
             if (!open->finished) return false;
             finished.push_back(open);
             return true;
@@ -140,15 +160,16 @@ void FolderDialogs::joinFinished() {
 }
 
 void FolderDialogs::closeAll() {
+    if (!dialogs_) return;
     std::vector<std::shared_ptr<Open>> all;
     {
-        std::lock_guard guard(lock_);
-        for (const auto& open : open_) {
+        std::lock_guard guard(dialogs_->lock);
+        for (const auto& open : dialogs_->open) {
             open->closing = true;
             if (open->pid > 0 && !open->exited) ::kill(open->pid, SIGTERM);
         }
-        all = std::move(open_);
-        open_.clear();
+        all = std::move(dialogs_->open);
+        dialogs_->open.clear();
     }
     for (const auto& open : all) open->thread.join();
 }

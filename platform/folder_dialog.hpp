@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,12 +18,13 @@ void setFolderDialogCommand(std::vector<std::string> argv);
 
 // The dialogs a program has open. Each shown dialog answers exactly once; dialogs still open when
 // the owner ends (or calls closeAll) are ended and answer as failed.
+// Moving hands the open dialogs over; the moved-from object has none.
 class FolderDialogs {
 public:
-    FolderDialogs() = default;
+    FolderDialogs();
     ~FolderDialogs();
-    FolderDialogs(const FolderDialogs&) = delete;
-    FolderDialogs& operator=(const FolderDialogs&) = delete;
+    FolderDialogs(FolderDialogs&&) noexcept;
+    FolderDialogs& operator=(FolderDialogs&& other) noexcept;
 
     // Returns at once; `callback` gets the answer later, on the dialog's own thread.
     void show(FolderDialogCallback callback, void* userdata, const std::string& startFolder);
@@ -33,12 +33,13 @@ public:
     void closeAll();
 
     struct Open;
+    struct Dialogs;
 
 private:
     void joinFinished();
 
-    std::mutex lock_;
-    std::vector<std::shared_ptr<Open>> open_;
+    // On the heap, so the helper threads' view of it survives a move.
+    std::unique_ptr<Dialogs> dialogs_;
 };
 
 }  // namespace bw::platform
