@@ -8,3 +8,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW_SANITIZE=ON -DBW_T
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"
+# The launcher's threads (check, job, post queue) once more under ThreadSanitizer.
+cd - >/dev/null
+./tsan.sh --gtest_brief=1

@@ -97,7 +97,9 @@ TEST(Log, RotatesOnlyPastHalfAMebibyte) {
         logLine("BRAMWICK Launcher 1.1.0 on linux (not installed)");
         const bool rotated = std::filesystem::exists(old);
         EXPECT_EQ(rotated, size > 524288) << size;
-        if (rotated) EXPECT_EQ(home.log().substr(21), "BRAMWICK Launcher 1.1.0 on linux (not installed)\n");
+        if (rotated) {
+            EXPECT_EQ(home.log().substr(21), "BRAMWICK Launcher 1.1.0 on linux (not installed)\n");
+        }
     }
 }
 

@@ -159,7 +159,9 @@ TEST(BuiltInArt, CaptureUnderX) {
         for (int frame = 0; frame < 3; ++frame) {
             SDL_PumpEvents();
             drawShowcase(renderer, font, atlas);
-            if (frame == 2) ASSERT_TRUE(renderer.saveScreenshot(std::string(folder) + "/" + s.file));
+            if (frame == 2) {
+                ASSERT_TRUE(renderer.saveScreenshot(std::string(folder) + "/" + s.file));
+            }
             renderer.present();
         }
     }

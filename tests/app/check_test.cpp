@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/check.hpp"
+#include "app/self_removal.hpp"
 #include "app/thread_start.hpp"
 #include "app_fixture.hpp"
 #include "support/https_site_fixture.hpp"
@@ -186,6 +187,28 @@ TEST_F(Check, ThreadThatCannotStartLeavesNothingChecking) {
     runCheck(false);  // and the next check runs
     EXPECT_EQ(app.games[0].checkState, CheckFailed);
     EXPECT_EQ(app.games[0].checkError, "the server said 404");
+}
+
+}  // namespace
+}  // namespace bw::launcher
+
+namespace bw::launcher {
+namespace {
+
+TEST_F(Check, UninstallStopsTheCheckAndLeavesTheDataFolderClean) {
+    site->put("launcher/library.json", test::libraryJson({{"a", "A", ""}}));
+    site->drip("/launcher/library.json", 50, 20);
+    std::filesystem::create_directories(home.dataFolder());
+    logLine("BRAMWICK Launcher 1.1.0 on linux (not installed)");
+    checkAll(app, true);
+    finishSelfUninstall(app, false);
+    EXPECT_TRUE(app.uninstalled);
+    EXPECT_GT(app.quitAt, 0u);
+    EXPECT_TRUE(app.checkStop && *app.checkStop);
+    stopCheck(app);
+    test::drainUntil(app, [] { return false; }, std::chrono::milliseconds(100));
+    logLine("closed");
+    EXPECT_FALSE(std::filesystem::exists(home.dataFolder()));  // nothing came back into it
 }
 
 }  // namespace

@@ -25,9 +25,16 @@ SDL_Event press(Uint8 button, int x, int y) {
     return e;
 }
 
+Game gameNamed(const std::string& id, const std::string& title = "") {
+    Game game;
+    game.entry.id = id;
+    game.entry.title = title;
+    return game;
+}
+
 App appWithGames(int n) {
     App app;
-    for (int i = 0; i < n; ++i) app.games.push_back(Game{GameEntry{.id = "g" + std::to_string(i)}});
+    for (int i = 0; i < n; ++i) app.games.push_back(gameNamed("g" + std::to_string(i)));
     return app;
 }
 
@@ -112,7 +119,7 @@ TEST(PollGames, ReportsHowEachGameEnded) {
         std::ofstream(program) << "#!/bin/sh\n" << c.script << "\n";
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
         App app;
-        Game game{GameEntry{.id = "salt", .title = "BRAMWICK: SALT"}};
+        Game game = gameNamed("salt", "BRAMWICK: SALT");
         auto started = platform::startGame(program, home.root());
         ASSERT_TRUE(started.ok()) << started.error();
         game.process = *started;
@@ -134,7 +141,7 @@ TEST(PollGames, TwoGamesEndingTogetherLeaveTheLaterStatus) {
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     App app;
     for (const char* title : {"A", "B"}) {
-        Game game{GameEntry{.id = title, .title = title}};
+        Game game = gameNamed(title, title);
         game.process = platform::startGame(program, home.root()).value();
         game.running = true;
         app.games.push_back(game);
