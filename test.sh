@@ -4,7 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./deps.sh
 build=build/test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW_SANITIZE=ON -DBW_TESTS=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW_SANITIZE=ON -DBW_TESTS=ON -DBW_TEST_HOOKS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"
+# The launcher's threads (check, job, post queue) once more under ThreadSanitizer.
+cd - >/dev/null
+./tsan.sh --gtest_brief=1

@@ -13,10 +13,14 @@ void Renderer::fillRect(float x, float y, float w, float h, std::uint32_t colour
     // SDL2's software renderer widens anything thinner than a pixel to a whole one; a rectangle
     // without area (an empty progress bar, say) must stay invisible.
     if (!(w > 0 && h > 0)) return;
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    // An opaque colour blends to itself, so it is filled without blending: the same pixels, but
+    // SDL2's software renderer fills plainly many times faster than it blends into ABGR8888.
+    const bool opaque = alphaOf(colour) == 255;
+    SDL_SetRenderDrawBlendMode(sdl_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     sdl::setDrawColour(sdl_, colour);
     const SDL_FRect rect{x, y, w, h};
     sdl::renderFillRect(sdl_, &rect);
+    if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::outlineRect(float x, float y, float w, float h, std::uint32_t colour) {

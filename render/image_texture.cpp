@@ -1,7 +1,8 @@
 // PNG bytes to an SDL texture through stb_image, with the image's size checked before decoding.
 #include "render/image_texture.hpp"
 
-#include <SDL.h>
+#include "render/sdl_adapter.hpp"
+
 #include <stb_image.h>
 
 #include <climits>
@@ -18,9 +19,7 @@ TextureHandle textureFromImageBytes(SDL_Renderer* renderer, std::span<const unsi
 
     unsigned char* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
     if (pixels == nullptr) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, 4 * w, SDL_PIXELFORMAT_ABGR8888);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
-    if (surface) SDL_FreeSurface(surface);
+    SDL_Texture* texture = sdl::textureFromPixels(renderer, pixels, w, h);
     stbi_image_free(pixels);
     if (texture == nullptr) return nullptr;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);

@@ -77,6 +77,22 @@ TEST(CanvasInWindow, AFailedCanvasTextureIsMadeAgainOnTheNextFrame) {
     EXPECT_EQ(late.windowPixel(10, 10), kClear);
 }
 
+TEST(CanvasInWindow, ScanlinesDarkenTheLastThirdOfEachRowAndTheVignetteTheEdges) {
+    SoftwareCanvas sc(1280, 720);
+    ASSERT_TRUE(sc.ok());
+    sc.r().scanlines = true;
+    sc.r().beginFrame(0xffffffff);
+    sc.r().present();
+    // At 2x a scanline is floor(2 / 3) = 0, raised to 1, window row: every odd row; black at
+    // alpha 80 leaves 175. The vignette's outermost 3-pixel strip is black at alpha 14.
+    EXPECT_EQ(sc.windowPixel(640, 360), 0xffffffffu);
+    EXPECT_NEAR(redOf(sc.windowPixel(640, 361)), 175, 1);
+    EXPECT_NEAR(redOf(sc.windowPixel(640, 719)), 175 * 241 / 255, 1) << "the last row: scanline under the vignette";
+    EXPECT_NEAR(redOf(sc.windowPixel(1, 360)), 241, 1);
+    EXPECT_NEAR(redOf(sc.windowPixel(4, 360)), 242, 1) << "the next strip is fainter";
+    EXPECT_EQ(sc.windowPixel(40, 360), 0xffffffffu) << "twelve strips of 3 pixels, then nothing";
+}
+
 TEST(Primitives, OutlineIsOneCanvasPixelAtBothScales) {
     for (int scale : {1, 2}) {
         SoftwareCanvas sc(640 * scale, 360 * scale);
@@ -126,6 +142,11 @@ TEST(Primitives, TintMultipliesColoursAndKeepsAlpha) {
     EXPECT_NEAR(greenOf(px), 100 * 128 / 255, 1);
     EXPECT_NEAR(blueOf(px), 50 * 128 / 255, 1);
     EXPECT_EQ(alphaOf(px), 255);
+
+    sc.r().additiveFill(packColour(100, 100, 100, 128));  // adds the colour times its alpha
+    const std::uint32_t added = sc.readTarget().at(100, 100);
+    EXPECT_NEAR(redOf(added), 100 + 50, 2);
+    EXPECT_NEAR(blueOf(added), 25 + 50, 2);
 }
 
 TEST(Primitives, LayerCompositesTintedAndIsClearedWhenBegunAgain) {
@@ -179,6 +200,30 @@ TEST(Primitives, FadeAndGlowShadeTheirRectangles) {
     EXPECT_GE(greenOf(p.at(200, 100)), 235) << "glow centre";
     EXPECT_EQ(p.at(170, 70), kBlack) << "glow corner";
     EXPECT_GE(greenOf(p.at(300, 100)), 235) << "additive glow";
+}
+
+TEST(Textures, AdoptedAndReleasedTexturesAreDestroyedExactlyOnce) {
+    // Under AddressSanitizer a texture destroyed twice, or never, fails the run.
+    SoftwareCanvas sc(640, 360);
+    ASSERT_TRUE(sc.ok());
+    SDL_Texture* kept = sdl::createTexture(sc.r().sdlRenderer(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    sc.r().adoptTexture(kept);
+    sc.r().adoptTexture(kept);  // a second adoption adds no second owner
+    SpriteAtlas atlas;
+    for (int i = 0; i < 2; ++i) {
+        SDL_Texture* t = sdl::createTexture(sc.r().sdlRenderer(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+        sc.r().adoptTexture(t);
+        atlas.pageTextures.push_back(t);
+    }
+    atlas.texture = atlas.pageTextures[0];
+    atlas.sprites = {{"x"}};
+    sc.r().releaseAtlas(atlas);
+    EXPECT_TRUE(atlas.sprites.empty());
+    EXPECT_TRUE(atlas.pageTextures.empty());
+    EXPECT_EQ(atlas.texture, nullptr);
+    int w = 0;
+    EXPECT_EQ(SDL_QueryTexture(kept, nullptr, nullptr, &w, nullptr), 0) << "other textures stay";
+    EXPECT_EQ(w, 4);
 }
 
 TEST(Band, FillsTheWindowBehindTheCanvas) {

@@ -155,6 +155,22 @@ TEST(DrawSprite, PlacesByAnchorAndModulatesColourThenResets) {
     EXPECT_EQ((std::array<int, 4>{r, g, b, alpha}), (std::array<int, 4>{255, 255, 255, 255}));
 }
 
+TEST(DrawSprite, ScaledSpritesGrowByScaleOverDetail) {
+    SoftwareCanvas sc(640, 360);
+    ASSERT_TRUE(sc.ok());
+    Atlas a(sc.r());
+    sc.r().beginFrame(kClear);
+    // Scale 3, detail 1: anchor (1, 2) times 3 back from (20, 20), 12x12 pixels, tinted red.
+    sc.r().drawSpriteScaled(a.atlas, *findSprite(a.atlas, "dot"), 20.9f, 20, 3, 0x000000ff);
+    const test::Picture p = sc.readTarget();
+    EXPECT_EQ(p.at(17, 14), 0xff000000);
+    EXPECT_EQ(p.at(19, 16), 0xff000000) << "the black source pixel covers 3x3";
+    EXPECT_EQ(p.at(20, 14), 0xff0000ffu);
+    EXPECT_EQ(p.at(28, 25), 0xff0000ffu);
+    EXPECT_EQ(p.at(29, 25), kClear);
+    EXPECT_EQ(p.at(28, 26), kClear);
+}
+
 TEST(DrawSprite, NothingWithoutATexture) {
     SoftwareCanvas sc(640, 360);
     ASSERT_TRUE(sc.ok());

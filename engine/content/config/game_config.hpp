@@ -176,8 +176,7 @@ struct GameConfig {
         visit(field(&R::coopGetUpPercent, "coopGetUpPercent", "Co-op: get up after the fight (% HP)")
                   .range(0, 100)
                   .help("A player down while another stands gets up after the fight; 0: dead is dead"));
-        // A stand-in section like those further down (see section_placeholder.hpp).
-        visit(customField(&R::ui, "ui", "UI theme", &readUiTheme));
+        visit(field(&R::ui, "ui", "UI theme"));
         visit(field(&R::startingWater, "startingWater", "Starting water (litres)").atLeast(0));
         visit(field(&R::startingKit, "startingKit", "Starting kit").omitIfDefault());
         visit(field(&R::joinKit, "joinKit", "Join kit (co-op, a game under way)").omitIfDefault());
@@ -213,35 +212,34 @@ struct GameConfig {
                   .help("Companions sent home wait here, at a placement of their template"));
         // Sections still read by stand-ins (see section_placeholder.hpp): when a section's record gets
         // its field list, its row here becomes a plain field(...) row with the same key, label and flags.
-        visit(customField(&R::backgrounds, "backgrounds", "Backgrounds", &readBackgroundList)
+        visit(field(&R::backgrounds, "backgrounds", "Backgrounds")
                   .omitIfDefault()
                   .help("LORE 7: picked once at the start"));
-        visit(customField(&R::progression, "progression", "Progression", &readProgression)
+        visit(field(&R::progression, "progression", "Progression")
                   .omitIfDefault()
                   .help("GAME_DESIGN 6.1-6.2: attributes, tags, skill points"));
-        visit(customField(&R::intro, "intro", "Intro cards", &readIntroCardList).omitIfDefault());
-        visit(customField(&R::cinematics, "cinematics", "Cinematics", &readCinematicList)
+        visit(field(&R::intro, "intro", "Intro cards").omitIfDefault());
+        visit(field(&R::cinematics, "cinematics", "Cinematics")
                   .omitIfDefault()
                   .help("Short films a `cinematic` effect plays; pictures from the intro atlas"));
-        visit(customField(&R::ending, "ending", "Ending slides", &readEndingSlideList).omitIfDefault());
+        visit(field(&R::ending, "ending", "Ending slides").omitIfDefault());
         visit(field(&R::jobText, "jobText", "Minigame words")
                   .omitIfDefault()
                   .help("By minigame kind: the line when it's done, the plate, the shouts"));
-        visit(customField(&R::playerLook, "playerLook", "Player look", &readPlayerLook)
+        visit(field(&R::playerLook, "playerLook", "Player look")
                   .omitIfDefault()
                   .help("Name, build, hair and details picked at the start, drawn in layers"));
-        visit(customField(&R::rumours, "rumours", "Rumours", &readRumourList).omitIfDefault());
+        visit(field(&R::rumours, "rumours", "Rumours").omitIfDefault());
         visit(field(&R::rumourPercent, "rumourPercent", "Rumour chance %").range(0, 100));
-        visit(customField(&R::tutorial, "tutorial", "Pilot's notes (tutorial tips)", &readTutorialTipList)
-                  .omitIfDefault());
-        visit(customField(&R::sounds, "sounds", "Sounds", &readSoundTable).omitIfDefault());
-        visit(customField(&R::mumbles, "mumbles", "Mumbling voices", &readMumbleVoiceList)
+        visit(field(&R::tutorial, "tutorial", "Pilot's notes (tutorial tips)").omitIfDefault());
+        visit(field(&R::sounds, "sounds", "Sounds").omitIfDefault());
+        visit(field(&R::mumbles, "mumbles", "Mumbling voices")
                   .omitIfDefault()
                   .help("The mumbling under the talking heads (NpcTemplate.mumble)"));
         visit(idListField(&R::ordinaryMumbles, "ordinaryMumbles", "Ordinary mumbles")
                   .omitIfDefault()
                   .help("Who has none of their own gets one of these, by their id"));
-        visit(customField(&R::adventures, "adventures", "Adventures", &readAdventureList)
+        visit(field(&R::adventures, "adventures", "Adventures")
                   .omitIfDefault()
                   .help("The other games, opened from the title like add-ons"));
         visit(field(&R::daily, "daily", "The day's ledger")

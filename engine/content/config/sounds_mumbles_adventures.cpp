@@ -1,25 +1,33 @@
-// Stand-in readers of the sections declared in sounds_mumbles_adventures.hpp: the JSON type is checked, nothing inside is read.
+// Readers of the sound table, the mumbling voices and the adventures: the generic record and list
+// readers over the field lists in sounds_mumbles_adventures.hpp.
 #include "engine/content/config/sounds_mumbles_adventures.hpp"
-
-#include "engine/content/config/section_placeholder.hpp"
 
 namespace bw {
 
 void readSoundTable(const ordered_json& value, SoundTable& target, const ReadContext& context, std::string_view path) {
-    (void)target;
-    checkSectionIsObject(value, context, path);
+    readObject(value, target, context, path);
 }
 
 void readMumbleVoiceList(const ordered_json& value, std::vector<MumbleVoice>& target, const ReadContext& context,
                          std::string_view path) {
-    (void)target;
-    checkSectionIsArray(value, context, path);
+    readArray(value, target, context, path);
+}
+
+void readMumbleVoice(const ordered_json& value, MumbleVoice& target, const ReadContext& context, std::string_view path) {
+    readObject(value, target, context, path);
 }
 
 void readAdventureList(const ordered_json& value, std::vector<Adventure>& target, const ReadContext& context,
                        std::string_view path) {
-    (void)target;
-    checkSectionIsArray(value, context, path);
+    readArray(value, target, context, path);
 }
+
+void readAdventure(const ordered_json& value, Adventure& target, const ReadContext& context, std::string_view path) {
+    readObject(value, target, context, path);
+}
+
+bool isKnownSoundTableKey(std::string_view key) { return isKnownKey<SoundTable>(key); }
+bool isKnownMumbleVoiceKey(std::string_view key) { return isKnownKey<MumbleVoice>(key); }
+bool isKnownAdventureKey(std::string_view key) { return isKnownKey<Adventure>(key); }
 
 }  // namespace bw

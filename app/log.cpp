@@ -1,0 +1,79 @@
+// The log: one line per call, opened and closed each time so the file can be read or rotated
+// between lines; one lock covers a whole line, so lines of different threads never interleave.
+#include "app/log.hpp"
+
+#include <fstream>
+#include <mutex>
+#include <system_error>
+
+#include "app/app.hpp"
+
+namespace bw::launcher {
+
+namespace {
+
+constexpr std::uintmax_t kLogRotateSize = 524288;  // 512 KiB; a log of exactly this size stays
+
+struct LogState {
+    std::mutex lock;
+    std::filesystem::path file;
+    bool sealed = false;
+};
+
+LogState& logState() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+void openLog(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) > kLogRotateSize && !ec)
+        std::filesystem::rename(file, file.parent_path() / "launcher.old.log", ec);
+    LogState& state = logState();
+    std::lock_guard guard(state.lock);
+    state.file = file;
+    state.sealed = false;
+}
+
+std::string formatLogLine(std::time_t when, std::string_view text) {
+    std::tm local{};
+    char stamp[32] = "";
+    // localtime_r: the check and job threads log at the same time as the UI thread.
+    if (localtime_r(&when, &local)) std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+    std::string line = stamp;
+    line += "  ";
+    line += text;
+    return line;
+}
+
+void logLine(std::string_view text) {
+    LogState& state = logState();
+    std::lock_guard guard(state.lock);
+    if (state.sealed || state.file.empty()) return;
+    std::ofstream out(state.file, std::ios::binary | std::ios::app);
+    if (!out) return;
+    out << formatLogLine(std::time(nullptr), text) << '\n';
+}
+
+void sealDataFolder() {
+    LogState& state = logState();
+    std::lock_guard guard(state.lock);
+    state.sealed = true;
+}
+
+bool writeDataFile(const std::filesystem::path& file, std::string_view bytes) {
+    LogState& state = logState();
+    // Held while writing, so a seal can't slip in between the test and the write.
+    std::lock_guard guard(state.lock);
+    if (state.sealed) return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+}  // namespace bw::launcher

@@ -1,0 +1,37 @@
+// The readers of the world state, its variables and rules, and their two enumerations.
+#include "engine/content/types/world_state.hpp"
+
+namespace bw {
+
+void readWorldState(const ordered_json& value, WorldState& target, const ReadContext& context, std::string_view path) {
+    readObject(value, target, context, path);
+}
+
+void readWorldVariableList(const ordered_json& value, std::vector<WorldVariable>& target, const ReadContext& context,
+                           std::string_view path) {
+    readArray(value, target, context, path);
+}
+
+void readWorldVariable(const ordered_json& value, WorldVariable& target, const ReadContext& context,
+                       std::string_view path) {
+    readObject(value, target, context, path);
+}
+
+void readWorldRuleList(const ordered_json& value, std::vector<WorldRule>& target, const ReadContext& context,
+                       std::string_view path) {
+    readArray(value, target, context, path);
+}
+
+void readWorldRule(const ordered_json& value, WorldRule& target, const ReadContext& context, std::string_view path) {
+    readObject(value, target, context, path);
+}
+
+void readVarType(const ordered_json& value, VarType& target, const ReadContext& context, std::string_view path) {
+    readEnum(value, target, context, path);
+}
+
+void readRuleRepeat(const ordered_json& value, RuleRepeat& target, const ReadContext& context, std::string_view path) {
+    readEnum(value, target, context, path);
+}
+
+}  // namespace bw

@@ -1,0 +1,177 @@
+// The App's small shared operations and start-up's pure steps: titles, the game list, the log,
+// the command line, the first screen and the library at start.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "app/startup.hpp"
+#include "app_fixture.hpp"
+
+namespace bw::launcher {
+namespace {
+
+using test::LibraryGame;
+using test::TempHome;
+
+TEST(DisplayTitle, StripsOnlyTheExactLeadingProductWord) {
+    struct Case {
+        const char* title;
+        const char* expected;
+    } cases[] = {
+        {"BRAMWICK: THE SALT ROAD", "THE SALT ROAD"}, {"Bramwick: Salt", "Bramwick: Salt"},
+        {"BRAMWICK SALT", "BRAMWICK SALT"},           {"THE BRAMWICK: X", "THE BRAMWICK: X"},
+        {"BRAMWICK: ", ""},                           {"BRAMWICK:", "BRAMWICK:"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(displayTitle(c.title), c.expected) << c.title;
+}
+
+Library libraryOf(const std::vector<LibraryGame>& games) {
+    auto parsed = parseLibrary(test::libraryJson(games), "linux");
+    EXPECT_TRUE(parsed.ok()) << parsed.error();
+    return parsed.ok() ? parsed.value() : Library{};
+}
+
+TEST(SetLibrary, KeepsStateInstalledAndRunningGamesAndTheSelection) {
+    TempHome home;
+    App app;
+    test::prepareApp(app, home.dataFolder());
+    test::writeInstalledReceipt(home.dataFolder(), "kept");
+    setLibrary(app, libraryOf({{"kept", "K", ""}, {"gone", "G", ""}, {"running", "R", ""}, {"b", "B", ""}}));
+    ASSERT_EQ(app.games.size(), 4u);
+    app.games[3].checkState = Offered;
+    app.games[3].offered.version = "2.0";
+    app.games[2].running = true;  // started, and its receipt is gone meanwhile
+    app.games[2].process = 0;
+    app.selected = 3;
+
+    setLibrary(app, libraryOf({{"new", "N", ""}, {"b", "B", ""}}));
+    std::vector<std::string> ids;
+    for (const Game& g : app.games) ids.push_back(g.entry.id);
+    // The uninstalled game the site dropped goes; the installed one and the running one stay, after
+    // the listed games, so the running one is still watched until it ends.
+    EXPECT_EQ(ids, (std::vector<std::string>{"new", "b", "kept", "running"}));
+    EXPECT_EQ(app.selected, 1);
+    EXPECT_EQ(app.games[1].checkState, Offered);
+    EXPECT_EQ(app.games[1].offered.version, "2.0");
+    EXPECT_TRUE(app.games[2].installed());
+    EXPECT_TRUE(app.games[3].running);
+}
+
+TEST(SetLibrary, SelectionFallsBackToTheFirstGame) {
+    TempHome home;
+    App app;
+    test::prepareApp(app, home.dataFolder());
+    setLibrary(app, libraryOf({{"a", "A", ""}, {"b", "B", ""}}));
+    app.selected = 1;
+    setLibrary(app, libraryOf({{"c", "C", ""}}));
+    EXPECT_EQ(app.selected, 0);
+}
+
+TEST(Log, LinesCarryTheLocalTimeAndErrorsAMark) {
+    TempHome home;
+    App app;
+    setStatus(app, "Pick a game.", false);
+    setStatus(app, "It broke.", true);
+    logLine("closed");
+    const std::regex line(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d  (.*))");
+    std::vector<std::string> texts;
+    std::istringstream log(home.log());
+    for (std::string l; std::getline(log, l);) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, line)) << l;
+        texts.push_back(m[1]);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Pick a game.", "[!] It broke.", "closed"}));
+    EXPECT_EQ(app.status, "It broke.");
+    EXPECT_TRUE(app.statusIsError);
+}
+
+TEST(Log, RotatesOnlyPastHalfAMebibyte) {
+    TempHome home;
+    const auto log = home.dataFolder() / "launcher.log";
+    const auto old = home.dataFolder() / "launcher.old.log";
+    for (std::uintmax_t size : {524288u, 524289u}) {
+        std::filesystem::remove(old);
+        std::ofstream(log, std::ios::binary | std::ios::trunc) << std::string(size, 'x');
+        openLog(log);
+        logLine("BRAMWICK Launcher 1.1.0 on linux (not installed)");
+        const bool rotated = std::filesystem::exists(old);
+        EXPECT_EQ(rotated, size > 524288) << size;
+        if (rotated) {
+            EXPECT_EQ(home.log().substr(21), "BRAMWICK Launcher 1.1.0 on linux (not installed)\n");
+        }
+    }
+}
+
+TEST(Log, SealedDataFolderTakesNoMoreWrites) {
+    TempHome home;
+    logLine("before");
+    sealDataFolder();
+    logLine("after");
+    EXPECT_FALSE(writeDataFile(home.dataFolder() / "library.json", "{}"));
+    EXPECT_EQ(home.log().find("after"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(home.dataFolder() / "library.json"));
+    openLog(home.dataFolder() / "launcher.log");  // a new run opens it again
+    EXPECT_TRUE(writeDataFile(home.dataFolder() / "library.json", "{}"));
+}
+
+TEST(CommandLine, FlagsAndFirstScreen) {
+    struct Case {
+        std::vector<const char*> args;
+        bool installedCopy;
+        int screen;
+    } cases[] = {
+        {{}, false, InstallOfferScreen},
+        {{}, true, LibraryScreen},
+        {{"--portable"}, false, LibraryScreen},
+        {{"--uninstall", "--portable"}, false, UninstallScreen},
+        {{"--installed"}, false, LibraryScreen},
+        {{"--after-update"}, false, LibraryScreen},
+        {{"--Portable", "portable", "--portable=1"}, false, InstallOfferScreen},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"BRAMWICK Launcher"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const CommandLine flags = parseCommandLine(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(firstScreen(flags, c.installedCopy), c.screen) << (c.args.empty() ? "" : c.args[0]);
+    }
+}
+
+TEST(LibraryAtStart, CachedThenBuiltInThenNothing) {
+    TempHome home;
+    const auto cache = home.dataFolder() / "library.json";
+    std::filesystem::create_directories(home.dataFolder());
+    {
+        App app;
+        test::prepareApp(app, home.dataFolder());
+        std::ofstream(cache) << test::libraryJson({{"one", "O", ""}, {"two", "T", ""}, {"three", "H", ""}});
+        test::writeInstalledReceipt(home.dataFolder(), "one");
+        test::writeInstalledReceipt(home.dataFolder(), "three");
+        loadLibraryAtStart(app);
+        EXPECT_EQ(app.games.size(), 3u);
+        EXPECT_EQ(app.status, "2 installed. Pick a game.");
+    }
+    {
+        App app;  // a broken cache: the built-in library, no message
+        test::prepareApp(app, home.dataFolder());
+        std::ofstream(cache) << "{broken";
+        loadLibraryAtStart(app);
+        EXPECT_EQ(app.games.size(), 4u);
+        EXPECT_EQ(app.status, "Pick a game, then INSTALL. They're free.");
+        EXPECT_FALSE(app.statusIsError);
+    }
+    {
+        static const unsigned char bad[] = {'[', ']'};
+        static const EmbeddedFile table[] = {{"library.json", bad, sizeof bad}};
+        App app;
+        test::prepareApp(app, home.dataFolder());
+        app.files = EmbeddedSource(table);
+        loadLibraryAtStart(app);
+        EXPECT_TRUE(app.games.empty());
+        EXPECT_TRUE(app.statusIsError);
+        EXPECT_TRUE(app.status.starts_with("The library didn't load: ")) << app.status;
+    }
+}
+
+}  // namespace
+}  // namespace bw::launcher

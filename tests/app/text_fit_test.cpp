@@ -1,0 +1,107 @@
+// Shortening and wrapping site texts: the fast forms must give exactly what the plain byte-by-byte
+// and whole-text forms give, on any bytes, and stay fast on huge texts.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "app/widgets.hpp"
+#include "render/synthetic_font.hpp"
+#include "render/text_layout.hpp"
+
+namespace bw::launcher {
+namespace {
+
+// The rule as written: measure again after every byte removed.
+std::string fitByteByByte(const Font& font, std::string text, int maxWidth, bool dotsFirst) {
+    if (textWidth(font, text) <= maxWidth) return text;
+    while (!text.empty()) {
+        const std::string candidate = dotsFirst ? "..." + text : text + "...";
+        if (textWidth(font, candidate) <= maxWidth) break;
+        if (dotsFirst) text.erase(0, 1);
+        else text.pop_back();
+    }
+    return dotsFirst ? "..." + text : text + "...";
+}
+
+// A font with varied advances, so a cut in the wrong place shows as a different width.
+Font unevenFont() {
+    Font f = test::metricsFont();
+    for (Glyph& g : f.glyphs) g.advance = static_cast<std::int32_t>(3 + g.codepoint % 7);
+    f.glyphs.push_back({0x20ac, 0, 0, 5, 7, 0, -7, 11});  // the euro sign, three bytes
+    std::sort(f.glyphs.begin(), f.glyphs.end(), [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
+    return f;
+}
+
+// Texts of ASCII words, blanks, line feeds, whole and cut multi-byte characters and stray bytes.
+std::string randomText(std::mt19937& rng, std::size_t length) {
+    static const std::vector<std::string> pieces = {"a", "bc", "Salt", " ", " ", "  ", "\n", "\xc3\xa9", "\xe2\x82\xac",
+                                                    "\xe2\x82", "\x82", "\xff", "\xf0\x9f\x98\x80", "wwwwwwwwwwwwww"};
+    std::string text;
+    while (text.size() < length) text += pieces[rng() % pieces.size()];
+    return text;
+}
+
+TEST(FitText, MatchesTheByteByByteRuleOnAnyBytes) {
+    const Font font = unevenFont();
+    std::mt19937 rng(7);
+    for (int round = 0; round < 400; ++round) {
+        const std::string text = randomText(rng, rng() % 40);
+        const int maxWidth = static_cast<int>(rng() % 120) - 5;
+        for (bool dotsFirst : {false, true})
+            ASSERT_EQ(fitText(font, text, maxWidth, dotsFirst), fitByteByByte(font, text, maxWidth, dotsFirst))
+                << "text '" << text << "' width " << maxWidth << " dotsFirst " << dotsFirst;
+    }
+}
+
+TEST(FitText, Cases) {
+    const Font font = test::metricsFont();  // every character 6 wide
+    struct Case {
+        const char* name;
+        std::string text;
+        int maxWidth;
+        bool dotsFirst;
+        std::string expected;
+    } cases[] = {
+        {"fits unchanged", "hello", 30, false, "hello"},
+        {"empty text", "", 0, false, ""},
+        {"narrower than the dots", "hello", 10, false, "..."},
+        {"keeps the beginning", "abcdefghij", 42, false, "abcd..."},
+        {"keeps the end of a path", "/home/u/games", 42, true, "...ames"},
+        {"dots alone when nothing else fits", "/home/u/games", 18, true, "..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fitText(font, c.text, c.maxWidth, c.dotsFirst), c.expected) << c.name;
+}
+
+TEST(FitText, HugeSiteTextStaysQuick) {
+    // A tagline of a mebibyte: byte-by-byte measuring would take hours; this must not.
+    const Font font = test::metricsFont();
+    const std::string huge(1 << 20, 'x');
+    EXPECT_EQ(fitText(font, huge, 392, false), std::string(62, 'x') + "...");
+    EXPECT_EQ(fitText(font, huge, 300, true), "..." + std::string(47, 'x'));
+}
+
+TEST(WrapLines, GivesTheFirstLinesOfTheWholeWrap) {
+    const Font font = unevenFont();
+    std::mt19937 rng(11);
+    for (int round = 0; round < 400; ++round) {
+        const std::string text = randomText(rng, rng() % 80);
+        const int maxWidth = static_cast<int>(rng() % 100) - 5;
+        const int maxLines = static_cast<int>(rng() % 6);
+        std::vector<std::string> whole = wrapText(font, text, maxWidth);
+        if (whole.size() > static_cast<std::size_t>(maxLines)) whole.resize(static_cast<std::size_t>(maxLines));
+        ASSERT_EQ(wrapLines(font, text, maxWidth, maxLines), whole)
+            << "text '" << text << "' width " << maxWidth << " lines " << maxLines;
+    }
+}
+
+TEST(WrapLines, StopsEarlyOnAHugeWord) {
+    const Font font = test::metricsFont();
+    const std::string word(1 << 20, 'w');
+    const auto lines = wrapLines(font, word, 392, 5);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], std::string(65, 'w'));
+}
+
+}  // namespace
+}  // namespace bw::launcher

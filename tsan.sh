@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the launcher application's tests with ThreadSanitizer and runs those that use the check
+# thread, the job thread and the post queue. Extra arguments go to the test program.
+set -euo pipefail
+cd "$(dirname "$0")"
+./deps.sh
+build=build/tsan
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW_TSAN=ON -DBW_TESTS=ON -DBW_TEST_HOOKS=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target bw_app_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  "$build/tests/bw_app_tests" --gtest_filter='Check*:Jobs*:DrainPosts*:PollGames*' "$@"
