@@ -210,8 +210,6 @@ struct GameConfig {
                   .ref(RefKind::Map)
                   .omitIfDefault()
                   .help("Companions sent home wait here, at a placement of their template"));
-        // Sections still read by stand-ins (see section_placeholder.hpp): when a section's record gets
-        // its field list, its row here becomes a plain field(...) row with the same key, label and flags.
         visit(field(&R::backgrounds, "backgrounds", "Backgrounds")
                   .omitIfDefault()
                   .help("LORE 7: picked once at the start"));

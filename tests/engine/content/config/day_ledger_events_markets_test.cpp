@@ -1,7 +1,6 @@
 // The day's ledger, events and markets: fresh elements (an event fires once, a market starts at
 // 5 and 40), every key held, and the mismatches at their element paths, inside `when` and `effects` too.
-#include "tests/engine/content/config/config_reading.hpp"
-#include "tests/engine/content/config/record_checks.hpp"
+#include "tests/engine/content/config/section_testing.hpp"
 
 namespace bw {
 namespace {
@@ -40,9 +39,12 @@ TEST(DayLedgerEventsMarkets, EveryKeySetReadsCleanAndIsHeld) {
 }
 
 TEST(DayLedgerEventsMarkets, NullsGiveOneErrorPerFieldInListOrder) {
-    test::expectNullsRefusedInListOrder<DailyLine>("daily[0]", 4);
-    test::expectNullsRefusedInListOrder<DayEvent>("events[0]", 5);
-    test::expectNullsRefusedInListOrder<Market>("markets[0]", 4);
+    test::expectNullsReportInListOrder(&readDailyLine, "daily[0]");
+    EXPECT_EQ(fieldInfosOf<DailyLine>().size(), 4u);
+    test::expectNullsReportInListOrder(&readDayEvent, "events[0]");
+    EXPECT_EQ(fieldInfosOf<DayEvent>().size(), 5u);
+    test::expectNullsReportInListOrder(&readMarket, "markets[0]");
+    EXPECT_EQ(fieldInfosOf<Market>().size(), 4u);
 }
 
 TEST(DayLedgerEventsMarkets, RowsCarryTheirRangesFlagsAndReferences) {

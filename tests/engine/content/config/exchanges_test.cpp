@@ -1,7 +1,6 @@
 // Overheard exchanges: an exchange plays once unless `repeat`, lines keep their order, every key
 // held, and mismatches at their element paths.
-#include "tests/engine/content/config/config_reading.hpp"
-#include "tests/engine/content/config/record_checks.hpp"
+#include "tests/engine/content/config/section_testing.hpp"
 
 namespace bw {
 namespace {
@@ -16,8 +15,10 @@ TEST(Exchanges, EveryKeySetReadsCleanAndIsHeld) {
 }
 
 TEST(Exchanges, NullsGiveOneErrorPerFieldInListOrder) {
-    test::expectNullsRefusedInListOrder<Exchange>("exchanges[0]", 4);
-    test::expectNullsRefusedInListOrder<ExchangeLine>("exchanges[0].lines[0]", 2);
+    test::expectNullsReportInListOrder(&readExchange, "exchanges[0]");
+    EXPECT_EQ(fieldInfosOf<Exchange>().size(), 4u);
+    test::expectNullsReportInListOrder(&readExchangeLine, "exchanges[0].lines[0]");
+    EXPECT_EQ(fieldInfosOf<ExchangeLine>().size(), 2u);
     const auto rows = fieldInfosOf<Exchange>();
     EXPECT_EQ(rows[0], test::fieldInfo({.key = "id", .label = "ID", .required = true}));
     EXPECT_EQ(rows[2], test::fieldInfo({.key = "lines", .label = "Lines"}));

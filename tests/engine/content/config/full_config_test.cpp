@@ -73,12 +73,7 @@ TEST(FullConfig, EveryKeyOfEveryRecordIsSetAndReadsClean) {
     KeyCoverage coverage;
     coverage.walk(read.config, GameConfig{}, "");
     // schemaVersion must stay 1: the content database takes no other version.
-    std::set<std::string> skipped = {"schemaVersion"};
-    // Sections whose records have no field list yet: nothing inside them is read.
-    for (const char* key : {"ui", "backgrounds", "progression", "intro", "cinematics", "ending", "playerLook",
-                            "rumours", "tutorial", "sounds", "mumbles", "adventures"}) {
-        skipped.insert(key);
-    }
+    const std::set<std::string> skipped = {"schemaVersion"};
     EXPECT_EQ(coverage.unset(skipped), std::vector<std::string>{});
 }
 
@@ -89,6 +84,16 @@ TEST(FullConfig, ValuesLandAtTheirPaths) {
     EXPECT_EQ(c.joinKit.changedOutOf, std::vector<std::string>{"overalls"});
     EXPECT_EQ(c.combat.bodyPlans.at(0).zones.at(1).atX, 30);
     EXPECT_EQ(c.weather.maps, (std::vector<std::string>{"flats", "ridge"}));
+
+    EXPECT_EQ(c.ui.moneyName, "Scrip");
+    EXPECT_EQ(c.progression.attributeSkills.at(1).perPoint, -2);
+    EXPECT_EQ(c.cinematics.at(0).cards.at(0).fps, 10);
+    EXPECT_EQ(c.ending.at(0).when.var, "town_saved");
+    EXPECT_EQ(c.playerLook.groups.at(0).options.at(1).id, "broad");
+    EXPECT_EQ(c.rumours.at(0).factions.at(1), "guild");
+    EXPECT_EQ(c.sounds.endingMusic, "sfx_endingMusic");
+    EXPECT_EQ(c.mumbles.at(0).volume, 120);
+    EXPECT_EQ(c.adventures.at(0).root, "../saltflats/game-data");
 
     const auto& wages = c.daily.at(0);
     EXPECT_EQ(wages.when.any.at(1).perk, "lucky");

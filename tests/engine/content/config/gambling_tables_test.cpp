@@ -2,8 +2,7 @@
 // and the mismatches at their element paths.
 #include <array>
 
-#include "tests/engine/content/config/config_reading.hpp"
-#include "tests/engine/content/config/record_checks.hpp"
+#include "tests/engine/content/config/section_testing.hpp"
 
 namespace bw {
 namespace {
@@ -22,7 +21,8 @@ TEST(GamblingTables, EveryKeySetReadsCleanAndIsHeld) {
 }
 
 TEST(GamblingTables, NullsAndNames) {
-    test::expectNullsRefusedInListOrder<GamblingTable>("tables[0]", 19);
+    test::expectNullsReportInListOrder(&readGamblingTable, "tables[0]");
+    EXPECT_EQ(fieldInfosOf<GamblingTable>().size(), 19u);
     const auto names = enumNames<TableGame>();
     EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()),
               (std::vector<std::string_view>{"pips", "wheel", "tally"}));

@@ -1,7 +1,6 @@
 // The ledger screen: a fresh gauge's 100 and 30, every key held, and the mismatches of its flag,
 // page names and lists at their paths.
-#include "tests/engine/content/config/config_reading.hpp"
-#include "tests/engine/content/config/record_checks.hpp"
+#include "tests/engine/content/config/section_testing.hpp"
 
 namespace bw {
 namespace {
@@ -24,11 +23,16 @@ TEST(LedgerScreen, EveryKeySetReadsCleanAndIsHeld) {
 }
 
 TEST(LedgerScreen, NullsGiveOneErrorPerFieldInListOrder) {
-    test::expectNullsRefusedInListOrder<LedgerScreen>("ledger", 9);
-    test::expectNullsRefusedInListOrder<LedgerGauge>("ledger.gauges[0]", 5);
-    test::expectNullsRefusedInListOrder<CrewMember>("ledger.crew[0]", 6);
-    test::expectNullsRefusedInListOrder<Upgrade>("ledger.upgrades[0]", 4);
-    test::expectNullsRefusedInListOrder<Buyer>("ledger.buyers[0]", 2);
+    test::expectNullsReportInListOrder(&readLedgerScreen, "ledger");
+    EXPECT_EQ(fieldInfosOf<LedgerScreen>().size(), 9u);
+    test::expectNullsReportInListOrder(&readLedgerGauge, "ledger.gauges[0]");
+    EXPECT_EQ(fieldInfosOf<LedgerGauge>().size(), 5u);
+    test::expectNullsReportInListOrder(&readCrewMember, "ledger.crew[0]");
+    EXPECT_EQ(fieldInfosOf<CrewMember>().size(), 6u);
+    test::expectNullsReportInListOrder(&readUpgrade, "ledger.upgrades[0]");
+    EXPECT_EQ(fieldInfosOf<Upgrade>().size(), 4u);
+    test::expectNullsReportInListOrder(&readBuyer, "ledger.buyers[0]");
+    EXPECT_EQ(fieldInfosOf<Buyer>().size(), 2u);
 }
 
 TEST(LedgerScreen, RowsCarryTheirRangesFlagsAndReferences) {

@@ -1,7 +1,6 @@
 // The neighbourhood and facility dashboards: a lawn of one tile and the four captions until told,
 // their noticeboard and tannoy as dashboard alerts, every key held, and mismatches at their paths.
-#include "tests/engine/content/config/config_reading.hpp"
-#include "tests/engine/content/config/record_checks.hpp"
+#include "tests/engine/content/config/section_testing.hpp"
 
 namespace bw {
 namespace {
@@ -39,11 +38,16 @@ TEST(NeighbourhoodFacility, EveryKeySetReadsCleanAndIsHeld) {
 }
 
 TEST(NeighbourhoodFacility, NullsGiveOneErrorPerFieldInListOrder) {
-    test::expectNullsRefusedInListOrder<NeighbourhoodConfig>("neighbourhood", 6);
-    test::expectNullsRefusedInListOrder<Neighbour>("neighbourhood.neighbours[0]", 4);
-    test::expectNullsRefusedInListOrder<FacilityConfig>("facility", 13);
-    test::expectNullsRefusedInListOrder<ScheduleEntry>("facility.schedule[0]", 2);
-    test::expectNullsRefusedInListOrder<FacilityMeter>("facility.meters[0]", 3);
+    test::expectNullsReportInListOrder(&readNeighbourhoodConfig, "neighbourhood");
+    EXPECT_EQ(fieldInfosOf<NeighbourhoodConfig>().size(), 6u);
+    test::expectNullsReportInListOrder(&readNeighbour, "neighbourhood.neighbours[0]");
+    EXPECT_EQ(fieldInfosOf<Neighbour>().size(), 4u);
+    test::expectNullsReportInListOrder(&readFacilityConfig, "facility");
+    EXPECT_EQ(fieldInfosOf<FacilityConfig>().size(), 13u);
+    test::expectNullsReportInListOrder(&readScheduleEntry, "facility.schedule[0]");
+    EXPECT_EQ(fieldInfosOf<ScheduleEntry>().size(), 2u);
+    test::expectNullsReportInListOrder(&readFacilityMeter, "facility.meters[0]");
+    EXPECT_EQ(fieldInfosOf<FacilityMeter>().size(), 3u);
 }
 
 TEST(NeighbourhoodFacility, RowsCarryTheirRangesFlagsAndReferences) {

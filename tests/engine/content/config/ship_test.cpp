@@ -2,8 +2,7 @@
 // numbers; one stats reader at three paths; fresh other ships; every key held; mismatches at paths.
 #include <array>
 
-#include "tests/engine/content/config/config_reading.hpp"
-#include "tests/engine/content/config/record_checks.hpp"
+#include "tests/engine/content/config/section_testing.hpp"
 
 namespace bw {
 namespace {
@@ -81,10 +80,14 @@ TEST(Ship, EveryKeySetReadsCleanAndIsHeld) {
 }
 
 TEST(Ship, NullsGiveOneErrorPerFieldInListOrder) {
-    test::expectNullsRefusedInListOrder<ShipConfig>("ship", 14);
-    test::expectNullsRefusedInListOrder<ShipStats>("ship.base", 7);
-    test::expectNullsRefusedInListOrder<ShipBonus>("ship.bonuses[0]", 3);
-    test::expectNullsRefusedInListOrder<OtherShip>("ship.ships[0]", 24);
+    test::expectNullsReportInListOrder(&readShipConfig, "ship");
+    EXPECT_EQ(fieldInfosOf<ShipConfig>().size(), 14u);
+    test::expectNullsReportInListOrder(&readShipStats, "ship.base");
+    EXPECT_EQ(fieldInfosOf<ShipStats>().size(), 7u);
+    test::expectNullsReportInListOrder(&readShipBonus, "ship.bonuses[0]");
+    EXPECT_EQ(fieldInfosOf<ShipBonus>().size(), 3u);
+    test::expectNullsReportInListOrder(&readOtherShip, "ship.ships[0]");
+    EXPECT_EQ(fieldInfosOf<OtherShip>().size(), 24u);
 }
 
 TEST(Ship, RowsCarryTheirRangesFlagsAndReferences) {

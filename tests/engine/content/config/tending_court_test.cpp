@@ -1,7 +1,6 @@
 // Tended ground and the court: the hold off (-1) and 30 days kept until told, every key held, and
 // mismatches at their element paths.
-#include "tests/engine/content/config/config_reading.hpp"
-#include "tests/engine/content/config/record_checks.hpp"
+#include "tests/engine/content/config/section_testing.hpp"
 
 namespace bw {
 namespace {
@@ -27,9 +26,12 @@ TEST(TendingCourt, EveryKeySetReadsCleanAndIsHeld) {
 }
 
 TEST(TendingCourt, NullsGiveOneErrorPerFieldInListOrder) {
-    test::expectNullsRefusedInListOrder<TendingRule>("tending[0]", 6);
-    test::expectNullsRefusedInListOrder<CourtConfig>("court", 4);
-    test::expectNullsRefusedInListOrder<ReportSection>("court.report[0]", 3);
+    test::expectNullsReportInListOrder(&readTendingRule, "tending[0]");
+    EXPECT_EQ(fieldInfosOf<TendingRule>().size(), 6u);
+    test::expectNullsReportInListOrder(&readCourtConfig, "court");
+    EXPECT_EQ(fieldInfosOf<CourtConfig>().size(), 4u);
+    test::expectNullsReportInListOrder(&readReportSection, "court.report[0]");
+    EXPECT_EQ(fieldInfosOf<ReportSection>().size(), 3u);
 }
 
 TEST(TendingCourt, RowsCarryTheirRangesFlagsAndReferences) {

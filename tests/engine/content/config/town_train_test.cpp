@@ -1,7 +1,6 @@
 // The town and train dashboards and their alert lines: a train's full tank is 20 until told, the
 // stats are variable ids, every key held, and alert mismatches at their element paths.
-#include "tests/engine/content/config/config_reading.hpp"
-#include "tests/engine/content/config/record_checks.hpp"
+#include "tests/engine/content/config/section_testing.hpp"
 
 namespace bw {
 namespace {
@@ -37,9 +36,12 @@ TEST(TownTrain, EveryKeySetReadsCleanAndIsHeld) {
 }
 
 TEST(TownTrain, NullsGiveOneErrorPerFieldInListOrder) {
-    test::expectNullsRefusedInListOrder<TownConfig>("town", 11);
-    test::expectNullsRefusedInListOrder<TrainConfig>("train", 11);
-    test::expectNullsRefusedInListOrder<DashAlert>("town.alerts[0]", 3);
+    test::expectNullsReportInListOrder(&readTownConfig, "town");
+    EXPECT_EQ(fieldInfosOf<TownConfig>().size(), 11u);
+    test::expectNullsReportInListOrder(&readTrainConfig, "train");
+    EXPECT_EQ(fieldInfosOf<TrainConfig>().size(), 11u);
+    test::expectNullsReportInListOrder(&readDashAlert, "town.alerts[0]");
+    EXPECT_EQ(fieldInfosOf<DashAlert>().size(), 3u);
 }
 
 TEST(TownTrain, RowsCarryTheirRangesFlagsAndReferences) {

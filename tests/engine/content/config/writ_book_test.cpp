@@ -1,7 +1,6 @@
 // The writ book: a fact is alleged unless told, optional posting and knowing conditions (null
 // empties, a non-object leaves an empty one), every key held, and mismatches at their paths.
-#include "tests/engine/content/config/config_reading.hpp"
-#include "tests/engine/content/config/record_checks.hpp"
+#include "tests/engine/content/config/section_testing.hpp"
 
 namespace bw {
 namespace {
@@ -24,9 +23,12 @@ TEST(WritBook, EveryKeySetReadsCleanAndIsHeld) {
 TEST(WritBook, FreshRecordsAndNulls) {
     EXPECT_EQ(test::readConfigText("{}").config.writBook, (WritBook{"", {}}));
     EXPECT_EQ(CaseFact{}.kind, "alleged");
-    test::expectNullsRefusedInListOrder<WritBook>("writBook", 2);
-    test::expectNullsRefusedInListOrder<Writ>("writBook.writs[0]", 16);
-    test::expectNullsRefusedInListOrder<CaseFact>("writBook.writs[0].facts[0]", 3);
+    test::expectNullsReportInListOrder(&readWritBook, "writBook");
+    EXPECT_EQ(fieldInfosOf<WritBook>().size(), 2u);
+    test::expectNullsReportInListOrder(&readWrit, "writBook.writs[0]");
+    EXPECT_EQ(fieldInfosOf<Writ>().size(), 16u);
+    test::expectNullsReportInListOrder(&readCaseFact, "writBook.writs[0].facts[0]");
+    EXPECT_EQ(fieldInfosOf<CaseFact>().size(), 3u);
 }
 
 TEST(WritBook, RowsCarryTheirRangesFlagsAndReferences) {
