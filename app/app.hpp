@@ -21,6 +21,7 @@
 #include "launcher/receipt.hpp"
 #include "launcher/settings.hpp"
 #include "launcher/store.hpp"
+#include "platform/folder_dialog.hpp"
 #include "platform/process.hpp"
 #include "render/font.hpp"
 #include "render/geometry.hpp"
@@ -98,6 +99,9 @@ struct App {
     // fetch of the site outlives the program.
     std::thread checkThread;
     std::shared_ptr<std::atomic<bool>> checkStop;
+    // Folder dialogs the settings screen opened; still open when the App goes, they are ended and
+    // their threads joined.
+    platform::FolderDialogs folderDialogs;
 };
 
 // Appends "<local time>  <text>" to the log; any thread; a line that can't be written is lost.

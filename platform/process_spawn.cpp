@@ -30,6 +30,7 @@ public:
         posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
         if (!request.workFolder.empty())
             posix_spawn_file_actions_addchdir_np(&actions_, request.workFolder.c_str());
+        if (request.stdoutFd >= 0) posix_spawn_file_actions_adddup2(&actions_, request.stdoutFd, STDOUT_FILENO);
         // Descriptors opened without close-on-exec by any library still must not leak: an inherited
         // lock descriptor would make every later start say the launcher is already open.
         posix_spawn_file_actions_addclosefrom_np(&actions_, 3);

@@ -16,6 +16,7 @@ struct SpawnRequest {
     std::vector<std::string> args;    // the arguments after the program's own name
     std::filesystem::path workFolder; // empty: the launcher's own working folder
     bool searchPath = false;
+    int stdoutFd = -1;  // when 0 or more, the child's standard output (a pipe the caller reads)
 };
 
 // Starts the program and sets `pid`; answers 0, or the system's error number when it couldn't be
