@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test; the
+# launcher's threads (check, job, post queue) also run once under ThreadSanitizer, first, so that
+# ctest's summary is the last thing printed.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./deps.sh
+./tsan.sh --gtest_brief=1
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW_SANITIZE=ON -DBW_TESTS=ON -DBW_TEST_HOOKS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"
-# The launcher's threads (check, job, post queue) once more under ThreadSanitizer.
-cd - >/dev/null
-./tsan.sh --gtest_brief=1

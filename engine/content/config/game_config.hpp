@@ -210,8 +210,6 @@ struct GameConfig {
                   .ref(RefKind::Map)
                   .omitIfDefault()
                   .help("Companions sent home wait here, at a placement of their template"));
-        // Sections still read by stand-ins (see section_placeholder.hpp): when a section's record gets
-        // its field list, its row here becomes a plain field(...) row with the same key, label and flags.
         visit(field(&R::backgrounds, "backgrounds", "Backgrounds")
                   .omitIfDefault()
                   .help("LORE 7: picked once at the start"));
@@ -242,46 +240,46 @@ struct GameConfig {
         visit(field(&R::adventures, "adventures", "Adventures")
                   .omitIfDefault()
                   .help("The other games, opened from the title like add-ons"));
-        visit(customField(&R::daily, "daily", "The day's ledger", &readDailyLineList)
+        visit(field(&R::daily, "daily", "The day's ledger")
                   .omitIfDefault()
                   .help("Each day that passes: every line whose condition holds (wages, upkeep, income)"));
-        visit(customField(&R::events, "events", "Things that happen", &readDayEventList)
+        visit(field(&R::events, "events", "Things that happen")
                   .omitIfDefault()
                   .help("Rolled each new day, in order, up to eventsPerDay"));
         visit(field(&R::eventsPerDay, "eventsPerDay", "Events per day").range(0, 10).omitIfDefault());
-        visit(customField(&R::markets, "markets", "Markets", &readMarketList)
+        visit(field(&R::markets, "markets", "Markets")
                   .omitIfDefault()
                   .help("Kinds of things whose price falls as you sell them"));
-        visit(customField(&R::ledger, "ledger", "Ledger screen", &readLedgerScreen).omitIfDefault());
-        visit(customField(&R::writBook, "writBook", "Writ book", &readWritBook)
+        visit(field(&R::ledger, "ledger", "Ledger screen").omitIfDefault());
+        visit(field(&R::writBook, "writBook", "Writ book")
                   .omitIfDefault()
                   .help("Wanted posters and their case files"));
-        visit(customField(&R::ship, "ship", "Ship", &readShipConfig)
+        visit(field(&R::ship, "ship", "Ship")
                   .omitIfDefault()
                   .help("Your ship, fights with other ships, the hold"));
-        visit(customField(&R::tables, "tables", "Gambling tables", &readGamblingTableList)
+        visit(field(&R::tables, "tables", "Gambling tables")
                   .omitIfDefault()
                   .help("PIPS, the WHEEL, TALLY"));
-        visit(customField(&R::town, "town", "Town", &readTownConfig)
+        visit(field(&R::town, "town", "Town")
                   .omitIfDefault()
                   .help("The town you run: its treasury pays the day's ledger, its stats on the dash"));
-        visit(customField(&R::train, "train", "Train", &readTrainConfig)
+        visit(field(&R::train, "train", "Train")
                   .omitIfDefault()
                   .help("The train you run, on its dash: fuel, the engine, brakes, couplings, the route"));
-        visit(customField(&R::exchanges, "exchanges", "Exchanges", &readExchangeList)
+        visit(field(&R::exchanges, "exchanges", "Exchanges")
                   .omitIfDefault()
                   .help("People in earshot talking among themselves, a line each over their heads"));
-        visit(customField(&R::neighbourhood, "neighbourhood", "Neighbourhood", &readNeighbourhoodConfig)
+        visit(field(&R::neighbourhood, "neighbourhood", "Neighbourhood")
                   .omitIfDefault()
                   .help("The street on the dash: the lawn, kerb appeal, the neighbours, the noticeboard"));
-        visit(customField(&R::facility, "facility", "Facility", &readFacilityConfig)
+        visit(field(&R::facility, "facility", "Facility")
                   .omitIfDefault()
                   .help("The prisoner's dash: number, cell, the schedule, debt, sentence, reputations, the "
                         "security lamp, the tannoy"));
-        visit(customField(&R::tending, "tending", "Tended ground", &readTendingRuleList)
+        visit(field(&R::tending, "tending", "Tended ground")
                   .omitIfDefault()
                   .help("Ground a carried tool tends as you walk it (a lawn mown): a decal per tile, counted"));
-        visit(customField(&R::court, "court", "Court", &readCourtConfig)
+        visit(field(&R::court, "court", "Court")
                   .omitIfDefault()
                   .help("the clock that waits for the day to be ended, the day's papers"));
     }
