@@ -4,7 +4,7 @@
 // selected in turn), the settings, the install offer and the uninstall question.
 //
 // To take the references again, from the repository root:
-//   BW_CAPTURE_SCREENS=tests/data/app/screens ASAN_OPTIONS=detect_leaks=0 \
+//   BW_CAPTURE_SCREENS=tests/data/app/screens ASAN_OPTIONS=detect_leaks=0
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/tests/bw_app_tests --gtest_filter='ScreenPictures.CaptureUnderX'
 #include <gtest/gtest.h>
 #include <stb_image.h>

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         // What an installed launcher leaves besides its games.
-        saveSettings(app.dataFolder / "settings.json", app.settings);
+        ASSERT_TRUE(saveSettings(app.dataFolder / "settings.json", app.settings));
         test::writeScript(platform::installedExePath(), "#!/bin/sh\n");
         menuEntry = platform::startMenuProgramsDir() / platform::launcherEntryName();
         test::writeScript(menuEntry, "[Desktop Entry]\n");
