@@ -190,9 +190,8 @@ Badge gameBadge(const App& app, const Game& game) {
     if (jobRunsFor(app, game)) {
         std::string text(phaseName(app.job->phase));
         if (const std::uint64_t total = app.job->total; total != 0) {
-            // Cut, not rounded, and not capped at 100; only kept inside what the integer holds.
-            const double percent = static_cast<double>(app.job->done) * 100.0 / static_cast<double>(total);
-            text += " " + std::to_string(static_cast<long long>(std::min(percent, 1e18))) + "%";
+            // The same figure as the progress bar's label, from the same arithmetic.
+            text += " " + std::to_string(progressPercent(app.job->done, total)) + "%";
         }
         return {std::move(text), colours::amber};
     }

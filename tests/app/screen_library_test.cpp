@@ -77,7 +77,7 @@ TEST(LibraryBadge, FirstMatchingStateWins) {
     EXPECT_EQ(gameBadge(app, free).text, "FREE");
 }
 
-TEST(LibraryBadge, AJobShowsItsPhaseAndCutPercentage) {
+TEST(LibraryBadge, AJobShowsItsPhaseAndTheBarsPercentage) {
     App app;
     app.job = std::make_shared<JobState>();
     app.jobGameId = "demo";
@@ -88,7 +88,7 @@ TEST(LibraryBadge, AJobShowsItsPhaseAndCutPercentage) {
     } cases[] = {
         {1, 0, 0, "DOWNLOADING"},
         {1, 999, 1000, "DOWNLOADING 99%"},
-        {2, 5, 4, "VERIFYING 125%"},  // neither rounded nor capped
+        {2, 5, 4, "VERIFYING 100%"},  // the bar's figure: cut, and never past 100
         {5, 1, 3, "REMOVING 33%"},
     };
     for (const Case& c : cases) {
