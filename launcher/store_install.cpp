@@ -219,8 +219,9 @@ Status InstallRun::checkRoomToUnpack() {
 
 Status InstallRun::unpack() {
     deleteTree(staging_);
+    // The unpacker's message may name an entry of the archive: the site's bytes, shown printably.
     if (const Status unpacked = platform::unzipTo(part_, staging_); !unpacked)
-        return failAndClean("couldn't unpack it: " + unpacked.error());
+        return failAndClean("couldn't unpack it: " + printable(unpacked.error()));
 
     // An archive that holds one top folder installs that folder's content.
     std::vector<fs::path> top;

@@ -5,6 +5,7 @@
 
 #include <regex>
 
+#include "platform/path_text.hpp"
 #include "platform/zip_unpack.hpp"
 #include "store_fixture.hpp"
 
@@ -448,6 +449,27 @@ TEST(StoreInstall, FailuresAfterUnpackingBegan) {
         EXPECT_EQ(fileTree(world.gameFolder()), installedTree("1.0.0"));
         EXPECT_EQ(world.verifyLines(), std::vector<std::string>{});
         EXPECT_TRUE(fs::exists(world.part("2.0.0")));
+    }
+}
+
+// The unpacker names the entry it stopped at; the name comes from the site, and a line feed or a
+// stray byte in it must not reach the status line and the log as it is.
+TEST(StoreInstall, AnArchivesNamesAreShownPrintably) {
+    const std::vector<std::pair<const char*, std::string>> names = {
+        {"line feed", "../x\n2024-01-01 00:00:00  [!] forged"},
+        {"escape", "../x\x1b[2J"},
+        {"not UTF-8", "../caf\xe9"},
+    };
+    for (const auto& [what, name] : names) {
+        SCOPED_TRACE(what);
+        StoreWorld world;
+        const Manifest manifest = world.publishBytes(world.entry(), "1.0.0", zipBytes({{name, "x"}, {"bin/moor", "x"}}));
+        const std::string message = world.store.install(world.entry(), manifest, {}).error();
+        EXPECT_TRUE(message.starts_with("couldn't unpack it: ")) << message;
+        EXPECT_TRUE(bw::platform::isValidUtf8(message)) << message;
+        EXPECT_EQ(std::count_if(message.begin(), message.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }), 0)
+            << message;
+        EXPECT_EQ(entriesOf(world.games), std::set<std::string>{});
     }
 }
 
