@@ -126,6 +126,46 @@ TEST(StoreRemove, ARunningGameStaysInstalled) {
     EXPECT_EQ(world.store.remove("moor", {}).error(), "");
 }
 
+// Whatever deletes a game folder or a work folder removes a link found there, never what it
+// points at: a game may link its saves out of its folder, and a work folder may be a link.
+TEST(StoreRemove, DeletingNeverFollowsALinkOutOfTheGame) {
+    struct Case {
+        const char* name;
+        std::function<void(StoreWorld&, const fs::path& outside)> links;
+        std::function<void(StoreWorld&)> act;
+    };
+    const auto linkGameToOutside = [](StoreWorld& w, const fs::path& outside) {
+        fs::create_directory_symlink(outside, w.gameFolder() / "saves");
+        fs::create_symlink(outside / "precious", w.gameFolder() / "data" / "precious");
+    };
+    const auto linkWorkFoldersToOutside = [](StoreWorld& w, const fs::path& outside) {
+        for (const char* work : {"moor.staging", "moor.inner", "moor.old", "moor.removing"})
+            fs::create_directory_symlink(outside, w.games / work);
+    };
+    const auto update = [](StoreWorld& w) { w.installVersion("2.0.0"); };
+    const auto remove = [](StoreWorld& w) { ASSERT_EQ(w.store.remove("moor", {}).error(), ""); };
+    const auto recover = [](StoreWorld& w) { w.store.recover(); };
+    const std::vector<Case> cases = {
+        {"update of a game with links out", linkGameToOutside, update},
+        {"removal of a game with links out", linkGameToOutside, remove},
+        {"update beside linked work folders", linkWorkFoldersToOutside, update},
+        {"removal beside linked work folders", linkWorkFoldersToOutside, remove},
+        {"recovery beside linked work folders", linkWorkFoldersToOutside, recover},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreWorld world;
+        world.installVersion("1.0.0");
+        const fs::path outside = world.scratch / "outside";
+        writeFile(outside / "precious", "the player's");
+        writeFile(outside / "deeper" / "more", "also the player's");
+        c.links(world, outside);
+        c.act(world);
+        EXPECT_EQ(fileTree(outside), (std::set<std::string>{"precious", "deeper/", "deeper/more"}));
+        EXPECT_EQ(readFile(outside / "precious"), "the player's");
+    }
+}
+
 TEST(StoreRemove, AGameInAFolderBesideTheGameIsNotTakenForIt) {
     StoreWorld world;
     world.installVersion("1.0.0");
