@@ -13,11 +13,7 @@ namespace bw::launcher {
 namespace fs = std::filesystem;
 using platform::pathToUtf8;
 
-namespace {
-
-// Writes all bytes to a fresh file and forces them to disk before it is closed: a renamed file
-// whose data never reached the disk comes back empty after a power cut.
-bool writeDurably(const fs::path& file, const std::string& bytes) {
+bool writeDurably(const fs::path& file, std::string_view bytes) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     size_t done = 0;
@@ -31,6 +27,8 @@ bool writeDurably(const fs::path& file, const std::string& bytes) {
     ok = ok && ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
 }
+
+namespace {
 
 // Makes a rename in the folder survive a power cut; a failure here changes nothing that was
 // written, so it is not reported.

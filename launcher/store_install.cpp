@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 
+#include "launcher/document_file.hpp"
 #include "launcher/file_scan.hpp"
 #include "launcher/rules.hpp"
 #include "launcher/store_disk.hpp"
@@ -69,12 +70,10 @@ std::optional<std::string> unrecordable(const Receipt& receipt) {
     return std::nullopt;
 }
 
+// Synced like the receipt: a marker that came back empty after a power cut would make the store
+// refuse the game's folder for good.
 bool writeMarker(const fs::path& folder, std::string_view id) {
-    std::ofstream out(folder / kMarkerFileName, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << id << '\n';
-    out.flush();
-    return static_cast<bool>(out);
+    return writeDurably(folder / kMarkerFileName, std::string(id) + '\n');
 }
 
 // The caller's progress with one install's cancel flag: once the caller has said stop, every
