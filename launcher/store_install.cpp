@@ -4,7 +4,6 @@
 // began deletes the staging folder; the previous install stays untouched or is put back.
 #include "launcher/store.hpp"
 
-#include <fstream>
 #include <limits>
 
 #include "launcher/document_file.hpp"
