@@ -17,10 +17,6 @@ fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBW_TESTS=OFF -DBW_TEST_HOOKS="$hooks" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 exe="$build/app/BRAMWICK Launcher"
-if [ ! -x "$exe" ]; then
-  echo "The launcher application is not built yet; the libraries and tests are (./test.sh)."
-  exit 0
-fi
 [ "$hooks" = OFF ] && exec "$exe" "$@"
 
 if ! command -v xvfb-run >/dev/null; then
