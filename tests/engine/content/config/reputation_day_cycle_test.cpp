@@ -1,6 +1,7 @@
 // The reputation tiers and day-cycle keys: fresh elements carry their own defaults (-100, 100),
 // wrong elements are still appended, and the element paths name their index.
 #include "tests/engine/content/config/config_reading.hpp"
+#include "tests/engine/content/config/section_testing.hpp"
 
 namespace bw {
 namespace {
@@ -16,15 +17,8 @@ TEST(ReputationDayCycle, EveryKeySetReadsCleanAndIsHeld) {
 }
 
 TEST(ReputationDayCycle, NullsGiveOneErrorPerFieldInListOrder) {
-    auto check = [](auto record, const char* path) {
-        using R = decltype(record);
-        Diagnostics got;
-        readObject(nullsDocument<R>(), record, ReadContext{got, ""}, path);
-        EXPECT_EQ(diagnosticLines(got), diagnosticLines(expectedNullDiagnostics<R>("", path))) << path;
-        EXPECT_EQ(record, R{}) << path;
-    };
-    check(ReputationTier{}, "reputation[3]");
-    check(DayCycleKey{}, "dayCycle[0]");
+    test::expectNullsReportInListOrder<ReputationTier>(readReputationTier, "reputation[3]");
+    test::expectNullsReportInListOrder<DayCycleKey>(readDayCycleKey, "dayCycle[0]");
     EXPECT_EQ(fieldInfosOf<ReputationTier>().size(), 7u);
     EXPECT_EQ(fieldInfosOf<DayCycleKey>().size(), 3u);
     EXPECT_EQ(fieldInfosOf<ReputationTier>()[3],
@@ -93,3 +87,4 @@ TEST(ReputationDayCycle, EdgeCases) {
 
 }  // namespace
 }  // namespace bw
+

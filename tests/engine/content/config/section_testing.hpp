@@ -1,5 +1,5 @@
-// Test helpers shared by the character-creation and presentation sections of config.json: the full
-// fixture read once per test, and the null check of one record through its named reader.
+// Test helpers shared by the sections of config.json: the presentation fixture read once per test,
+// and the null check of one record through its named reader.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // The theft, watch and skill-use sections: starting numbers, a document setting every key, and the
 // two look-alike records that must not accept each other's keys.
 #include "tests/engine/content/config/config_reading.hpp"
+#include "tests/engine/content/config/section_testing.hpp"
 
 namespace bw {
 namespace {
@@ -23,16 +24,9 @@ TEST(TheftWatchSkills, EveryKeySetReadsCleanAndIsHeld) {
 }
 
 TEST(TheftWatchSkills, NullsGiveOneErrorPerFieldInListOrder) {
-    auto check = [](auto record, const char* path) {
-        using R = decltype(record);
-        Diagnostics got;
-        readObject(nullsDocument<R>(), record, ReadContext{got, ""}, path);
-        EXPECT_EQ(diagnosticLines(got), diagnosticLines(expectedNullDiagnostics<R>("", path))) << path;
-        EXPECT_EQ(record, R{}) << path;
-    };
-    check(TheftRules{}, "theft");
-    check(WatchRules{}, "watch");
-    check(SkillUseRules{}, "skillUses");
+    test::expectNullsReportInListOrder<TheftRules>(readTheftRules, "theft");
+    test::expectNullsReportInListOrder<WatchRules>(readWatchRules, "watch");
+    test::expectNullsReportInListOrder<SkillUseRules>(readSkillUseRules, "skillUses");
     EXPECT_EQ(fieldInfosOf<TheftRules>().size(), 7u);
     EXPECT_EQ(fieldInfosOf<WatchRules>().size(), 7u);
     EXPECT_EQ(fieldInfosOf<SkillUseRules>().size(), 11u);
@@ -114,3 +108,4 @@ TEST(TheftWatchSkills, EdgeCases) {
 
 }  // namespace
 }  // namespace bw
+

@@ -1,6 +1,7 @@
 // The upkeep, attribute-effect and weather sections: everything off by default, a document setting
 // every key, and the mismatches of their lists, flag and seed.
 #include "tests/engine/content/config/config_reading.hpp"
+#include "tests/engine/content/config/section_testing.hpp"
 
 namespace bw {
 namespace {
@@ -30,16 +31,9 @@ TEST(WaterAttributesWeather, EveryKeySetReadsCleanAndIsHeld) {
 }
 
 TEST(WaterAttributesWeather, NullsGiveOneErrorPerFieldInListOrder) {
-    auto check = [](auto record, const char* path) {
-        using R = decltype(record);
-        Diagnostics got;
-        readObject(nullsDocument<R>(), record, ReadContext{got, ""}, path);
-        EXPECT_EQ(diagnosticLines(got), diagnosticLines(expectedNullDiagnostics<R>("", path))) << path;
-        EXPECT_EQ(record, R{}) << path;
-    };
-    check(WaterUpkeep{}, "upkeep");
-    check(AttributeEffects{}, "attributeEffects");
-    check(WeatherRules{}, "weather");
+    test::expectNullsReportInListOrder<WaterUpkeep>(readWaterUpkeep, "upkeep");
+    test::expectNullsReportInListOrder<AttributeEffects>(readAttributeEffects, "attributeEffects");
+    test::expectNullsReportInListOrder<WeatherRules>(readWeatherRules, "weather");
     EXPECT_EQ(fieldInfosOf<WaterUpkeep>().size(), 8u);
     EXPECT_EQ(fieldInfosOf<AttributeEffects>().size(), 9u);
     EXPECT_EQ(fieldInfosOf<WeatherRules>().size(), 16u);
@@ -119,3 +113,4 @@ TEST(WaterAttributesWeather, EdgeCases) {
 
 }  // namespace
 }  // namespace bw
+
