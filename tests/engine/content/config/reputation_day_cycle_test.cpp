@@ -87,4 +87,3 @@ TEST(ReputationDayCycle, EdgeCases) {
 
 }  // namespace
 }  // namespace bw
-

@@ -108,4 +108,3 @@ TEST(TheftWatchSkills, EdgeCases) {
 
 }  // namespace
 }  // namespace bw
-

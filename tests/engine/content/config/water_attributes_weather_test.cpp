@@ -113,4 +113,3 @@ TEST(WaterAttributesWeather, EdgeCases) {
 
 }  // namespace
 }  // namespace bw
-
