@@ -15,12 +15,16 @@
 #include <thread>
 
 #include "app/app.hpp"
+#include "app/check.hpp"
 #include "app/frame_loop.hpp"
+#include "app/jobs.hpp"
 #include "app/log.hpp"
+#include "app/thread_start.hpp"
 #include "launcher/receipt.hpp"
 #include "platform/folders.hpp"
 #include "platform/sha256.hpp"
 #include "support/https_site.hpp"
+#include "support/https_site_fixture.hpp"
 #include "support/zip_writer.hpp"
 
 namespace bw::test {
@@ -148,5 +152,28 @@ inline launcher::Receipt writeInstalledReceipt(const fs::path& dataFolder, const
     EXPECT_TRUE(launcher::writeReceipt(dataFolder / "receipts" / (id + ".json"), receipt).ok());
     return receipt;
 }
+
+// An App in a temporary home whose site is the local HTTPS test site; whatever job or check a
+// test started is stopped and joined after it.
+class SiteAppTest : public HttpsSiteTest {
+protected:
+    void SetUp() override {
+#ifndef BW_TEST_HOOKS
+        GTEST_SKIP() << "needs a build with BW_TEST_HOOKS=ON to point the launcher at the test site";
+#endif
+        HttpsSiteTest::SetUp();
+        ::setenv("BW_TEST_SITE_BASE", site->url("").c_str(), 1);
+        prepareApp(app, home.dataFolder());
+    }
+    void TearDown() override {
+        launcher::stopJob(app);
+        launcher::stopCheck(app);
+        launcher::setThreadStarter({});
+        ::unsetenv("BW_TEST_SITE_BASE");
+    }
+
+    TempHome home;
+    launcher::App app;
+};
 
 }  // namespace bw::test

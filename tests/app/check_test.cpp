@@ -13,21 +13,8 @@ namespace {
 
 using test::LibraryGame;
 
-class Check : public test::HttpsSiteTest {
+class Check : public test::SiteAppTest {
 protected:
-    void SetUp() override {
-#ifndef BW_TEST_HOOKS
-        GTEST_SKIP() << "needs a build with BW_TEST_HOOKS=ON to point the launcher at the test site";
-#endif
-        HttpsSiteTest::SetUp();
-        ::setenv("BW_TEST_SITE_BASE", site->url("").c_str(), 1);
-        test::prepareApp(app, home.dataFolder());
-    }
-    void TearDown() override {
-        stopCheck(app);
-        setThreadStarter({});
-        ::unsetenv("BW_TEST_SITE_BASE");
-    }
     void runCheck(bool fetchLibrary) {
         checkAll(app, fetchLibrary);
         ASSERT_TRUE(test::drainUntil(app, [&] { return !app.checking; }));
@@ -42,8 +29,6 @@ protected:
         return g ? *g : none;
     }
 
-    test::TempHome home;
-    App app;
 };
 
 TEST_F(Check, SiteLibraryManifestsAndLauncherLine) {

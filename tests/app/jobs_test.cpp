@@ -10,21 +10,8 @@
 namespace bw::launcher {
 namespace {
 
-class Jobs : public test::HttpsSiteTest {
+class Jobs : public test::SiteAppTest {
 protected:
-    void SetUp() override {
-#ifndef BW_TEST_HOOKS
-        GTEST_SKIP() << "needs a build with BW_TEST_HOOKS=ON to point the launcher at the test site";
-#endif
-        HttpsSiteTest::SetUp();
-        ::setenv("BW_TEST_SITE_BASE", site->url("").c_str(), 1);
-        test::prepareApp(app, home.dataFolder());
-    }
-    void TearDown() override {
-        stopJob(app);
-        setThreadStarter({});
-        ::unsetenv("BW_TEST_SITE_BASE");
-    }
     // The demo game on the site, offered to the App as the check would leave it.
     void offerDemo(std::size_t padding = 0) {
         demo = test::publishGame(*site, "demo", "1.0", padding);
@@ -37,8 +24,6 @@ protected:
         ASSERT_TRUE(test::drainUntil(app, [&] { return !app.job; }));
     }
 
-    test::TempHome home;
-    App app;
     test::PublishedGame demo;
 };
 
