@@ -191,7 +191,9 @@ Badge gameBadge(const App& app, const Game& game) {
         std::string text(phaseName(app.job->phase));
         if (const std::uint64_t total = app.job->total; total != 0) {
             // The same figure as the progress bar's label, from the same arithmetic.
-            text += " " + std::to_string(progressPercent(app.job->done, total)) + "%";
+            text += ' ';
+            text += std::to_string(progressPercent(app.job->done, total));
+            text += '%';
         }
         return {std::move(text), colours::amber};
     }
