@@ -1,18 +1,14 @@
 // The uninstall screen and what its UNINSTALL button does, all within one frame.
 #include "app/screen_uninstall.hpp"
 
-#include <SDL.h>
-
 #include "app/app.hpp"
 #include "app/log.hpp"
 #include "app/screen_parts.hpp"
-#include "platform/self_uninstall.hpp"
+#include "app/self_removal.hpp"
 
 namespace bw::launcher {
 
 namespace {
-
-constexpr std::uint64_t kFarewellMs = 1500;
 
 std::string installedTitles(const App& app) {
     std::string titles;
@@ -60,11 +56,7 @@ void uninstallLauncher(App& app) {
             gamesRemain = true;
         }
     }
-    (void)platform::selfUninstall(gamesRemain);
-    // The data folder is clean now: no log line or cached file of any thread may bring it back.
-    sealDataFolder();
-    app.uninstalled = true;
-    app.quitAt = SDL_GetTicks64() + kFarewellMs;
+    finishSelfUninstall(app, gamesRemain);
 }
 
 }  // namespace bw::launcher

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/check.hpp"
+#include "app/screen_uninstall.hpp"
 #include "app/self_removal.hpp"
 #include "app/thread_start.hpp"
 #include "app_fixture.hpp"
@@ -194,6 +195,23 @@ TEST_F(Check, UninstallStopsTheCheckAndLeavesTheDataFolderClean) {
     test::drainUntil(app, [] { return false; }, std::chrono::milliseconds(100));
     logLine("closed");
     EXPECT_FALSE(std::filesystem::exists(home.dataFolder()));  // nothing came back into it
+}
+
+// The UNINSTALL button itself, with a game that stays (so the data folder stays, with its
+// receipts): the check is asked to stop before the launcher's files go.
+TEST_F(Check, UninstallButtonStopsTheCheck) {
+    site->put("launcher/library.json", test::libraryJson({{"a", "A", ""}}));
+    site->drip("/launcher/library.json", 50, 20);
+    test::writeInstalledReceipt(home.dataFolder(), "kept");
+    setLibrary(app, parseLibrary(test::libraryJson({{"kept", "KEPT", ""}}), "linux").value());
+    ASSERT_TRUE(app.games[0].installed());
+    checkAll(app, true);
+    uninstallLauncher(app);
+    EXPECT_TRUE(app.uninstalled);
+    EXPECT_TRUE(app.checkStop && *app.checkStop);
+    stopCheck(app);
+    EXPECT_TRUE(std::filesystem::exists(home.dataFolder() / "receipts" / "kept.json"));
+    EXPECT_FALSE(std::filesystem::exists(home.dataFolder() / "library.json"));
 }
 
 }  // namespace
