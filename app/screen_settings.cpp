@@ -149,6 +149,8 @@ bool canWriteIn(const fs::path& folder) {
 }
 
 void onFolderChosen(App& app, const std::string& chosen) {
+    // A dialog left open during the uninstall: saving would bring the cleaned data folder back.
+    if (app.uninstalled) return;
     const fs::path folder = platform::utf8ToPath(chosen);
     // A name that isn't UTF-8 couldn't go into the settings file, so it counts as unusable too.
     if (!platform::isValidUtf8(chosen) || !platform::isAbsoluteFolder(folder) || !canWriteIn(folder)) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/screen_settings.hpp"
+#include "app/screen_uninstall.hpp"
 #include "platform/folder_dialog.hpp"
 #include "screen_harness.hpp"
 
@@ -97,6 +98,17 @@ TEST_F(SettingsScreen, AFailedSaveIsReportedButTheFolderHoldsForThisRun) {
     EXPECT_TRUE(app.statusIsError);
     EXPECT_NE(app.status.find("settings.json"), std::string::npos) << app.status;
     EXPECT_EQ(app.settings.installRoot, chosen / "BRAMWICK Games");
+}
+
+// The dialog stays open while the user uninstalls the launcher; its answer comes during the
+// farewell and must not bring the cleaned data folder back.
+TEST_F(SettingsScreen, AFolderChosenAfterTheUninstallChangesNothing) {
+    const fs::path chosen = folder("Games");
+    uninstallLauncher(app);
+    ASSERT_FALSE(fs::exists(app.dataFolder));
+    onFolderChosen(app, chosen.string());
+    EXPECT_FALSE(fs::exists(app.dataFolder));
+    EXPECT_TRUE(app.settings.installRoot.empty());
 }
 
 TEST_F(SettingsScreen, ChangeThroughTheDialogThenDefault) {
