@@ -73,7 +73,8 @@ public:
 
     // False when the archive can't be opened and read.
     bool open(const fs::path& path) {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Non-blocking, so a named pipe is refused below instead of waiting here for a writer.
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd_ < 0) return false;
         struct stat info {};
         if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return false;
