@@ -50,13 +50,21 @@ void setLibrary(App& app, const Library& library) {
     for (const Game& game : app.games)
         if (!listed(game.entry.id) && (game.installed() || game.running)) fresh.push_back(game);
 
-    std::string selectedId;
-    if (app.selected >= 0 && static_cast<std::size_t>(app.selected) < app.games.size())
-        selectedId = app.games[static_cast<std::size_t>(app.selected)].entry.id;
+    auto idAt = [&app](std::int32_t index) {
+        return index >= 0 && static_cast<std::size_t>(index) < app.games.size()
+                   ? app.games[static_cast<std::size_t>(index)].entry.id
+                   : std::string();
+    };
+    const std::string selectedId = idAt(app.selected);
+    // A pending REMOVE follows its game too: left as a bare index, it would ask about another one.
+    const std::string confirmId = idAt(app.confirm);
     app.games = std::move(fresh);
     app.selected = 0;
-    for (std::size_t i = 0; i < app.games.size(); ++i)
+    app.confirm = -1;
+    for (std::size_t i = 0; i < app.games.size(); ++i) {
         if (app.games[i].entry.id == selectedId) app.selected = static_cast<std::int32_t>(i);
+        if (!confirmId.empty() && app.games[i].entry.id == confirmId) app.confirm = static_cast<std::int32_t>(i);
+    }
 }
 
 std::string gamesRoot(const std::filesystem::path& installRoot) {

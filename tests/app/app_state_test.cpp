@@ -67,6 +67,26 @@ TEST(SetLibrary, SelectionFallsBackToTheFirstGame) {
     EXPECT_EQ(app.selected, 0);
 }
 
+// A pending REMOVE names its game, not a place in the list: when the site's library reorders the
+// games, the question must not move onto another game.
+TEST(SetLibrary, PendingRemovalFollowsItsGame) {
+    TempHome home;
+    App app;
+    test::prepareApp(app, home.dataFolder());
+    test::writeInstalledReceipt(home.dataFolder(), "a");
+    test::writeInstalledReceipt(home.dataFolder(), "b");
+    setLibrary(app, libraryOf({{"a", "A", ""}, {"b", "B", ""}}));
+    app.selected = 1;
+    app.confirm = 1;  // REMOVE on b, waiting for its answer
+    setLibrary(app, libraryOf({{"b", "B", ""}, {"a", "A", ""}}));
+    EXPECT_EQ(app.confirm, 0);
+    EXPECT_EQ(app.games[0].entry.id, "b");
+    app.confirm = 1;  // now on a, which is no longer installed and which the site drops
+    app.games[1].receipt.reset();
+    setLibrary(app, libraryOf({{"c", "C", ""}, {"b", "B", ""}}));
+    EXPECT_EQ(app.confirm, -1);
+}
+
 TEST(Log, LinesCarryTheLocalTimeAndErrorsAMark) {
     TempHome home;
     App app;
