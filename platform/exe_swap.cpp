@@ -1,6 +1,9 @@
 // The program swap of a launcher update: ".new" copy, installed program aside to ".old", ".new" in.
 #include "platform/exe_swap.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/folders.hpp"
 #include "platform/path_text.hpp"
 
@@ -13,6 +16,13 @@ namespace {
 void systemRename(const fs::path& from, const fs::path& to, std::error_code& ec) { fs::rename(from, to, ec); }
 
 }  // namespace
+
+bool syncFileToDisk(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
 
 fs::path newNeighbour(const fs::path& program) { return fs::path(program) += ".new"; }
 fs::path oldNeighbour(const fs::path& program) { return fs::path(program) += ".old"; }
@@ -28,7 +38,7 @@ Status swapProgramFile(const fs::path& installed, const fs::path& newProgram, co
         fs::permissions(fresh, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
                                    perms::others_exec, ec);
     }
-    if (ec) return fail("can't write " + pathToUtf8(fresh));
+    if (ec || !syncFileToDisk(fresh)) return fail("can't write " + pathToUtf8(fresh));
 
     fs::remove(old, ec);
     rename(installed, old, ec);

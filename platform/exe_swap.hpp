@@ -15,6 +15,10 @@ namespace bw::platform {
 std::filesystem::path newNeighbour(const std::filesystem::path& program);
 std::filesystem::path oldNeighbour(const std::filesystem::path& program);
 
+// Forces a freshly copied file's bytes to disk: a program renamed into place before its data
+// reached the disk can come back empty after a power cut. False when it can't be opened or synced.
+bool syncFileToDisk(const std::filesystem::path& file);
+
 // Puts the new program in place of the installed one, keeping the previous program as ".old".
 // The installed program stays usable whatever fails.
 Status replaceLauncherExe(const std::filesystem::path& newProgram);

@@ -29,7 +29,7 @@ Status placeProgram(const fs::path& folder, const fs::path& program) {
     const fs::path old = oldNeighbour(program);
     std::error_code ec;
     fs::copy_file(currentExePath(), fresh, fs::copy_options::overwrite_existing, ec);
-    if (ec) return fail("can't copy the launcher into " + pathToUtf8(folder));
+    if (ec || !syncFileToDisk(fresh)) return fail("can't copy the launcher into " + pathToUtf8(folder));
     fs::remove(old, ec);
     if (fs::exists(program, ec)) fs::rename(program, old, ec);
     fs::rename(fresh, program, ec);
