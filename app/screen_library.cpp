@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kCardTop = 42;
 constexpr float kCardStep = 74;
+constexpr float kCanvasHeight = 360;
 constexpr float kRowY = 304;
 constexpr float kRowH = 24;
 constexpr float kRowStart = 330;  // the first secondary button, right of the primary one
@@ -64,7 +65,9 @@ void drawCards(App& app) {
         drawArt(app, game.entry.cover, 14, y + 11);
         canvas.outlineRect(13, y + 10, 98, 50, selected ? colours::teal : scaleColour(colours::teal, 50));
         float lineY = y + 8;
-        for (const std::string& line : wrapText(uiFont(app), displayTitle(game.entry.title), 100)) {
+        // Every line of the title, as far as the canvas goes: lines below its bottom show nothing.
+        const int linesOnCanvas = static_cast<int>((kCanvasHeight - lineY) / 15) + 1;
+        for (const std::string& line : wrapLines(uiFont(app), displayTitle(game.entry.title), 100, linesOnCanvas)) {
             drawLine(app, 116, lineY, line, selected ? colours::cream : colours::amber);
             lineY += 15;
         }

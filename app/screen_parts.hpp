@@ -12,7 +12,7 @@
 namespace bw::launcher {
 
 inline void drawLine(App& app, float x, float y, std::string_view text, std::uint32_t colour) {
-    app.canvas->drawText(app.font, x, y, text, colour);
+    app.canvas->drawText(app.font, x, y, shownPart(text), colour);
 }
 
 inline float widthOf(const App& app, std::string_view text) {

@@ -43,6 +43,19 @@ CharRuns charRuns(const Font& font, std::string_view text) {
 
 }  // namespace
 
+std::string_view shownPart(std::string_view text, bool fromEnd) {
+    if (text.size() <= kMostShownBytes) return text;
+    const auto continuation = [&](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    if (fromEnd) {
+        std::size_t from = text.size() - kMostShownBytes;
+        while (from < text.size() && continuation(from)) ++from;
+        return text.substr(from);
+    }
+    std::size_t end = kMostShownBytes;
+    while (end > 0 && continuation(end)) --end;
+    return text.substr(0, end);
+}
+
 std::string fitText(const Font& font, std::string_view text, int maxWidth, bool dotsFirst) {
     if (textWidth(font, text) <= maxWidth) return std::string(text);
     const std::int64_t dots = textWidth(font, kDots);

@@ -31,7 +31,7 @@ void drawArt(App& app, std::string_view id, float x, float y) {
 }
 
 std::string fitText(const App& app, std::string_view text, int maxWidth, bool dotsFirst) {
-    return fitText(uiFont(app), text, maxWidth, dotsFirst);
+    return fitText(uiFont(app), shownPart(text, dotsFirst), maxWidth, dotsFirst);
 }
 
 bool link(App& app, float x, float y, std::string_view text, std::uint32_t colour) {

@@ -34,6 +34,15 @@ const Font& uiFont(const App& app);
 // The sprite at (x, y), when there is an atlas and the id is in it.
 void drawArt(App& app, std::string_view id, float x, float y);
 
+// Site texts can be as long as a whole document, but no line on the canvas shows more than a few
+// hundred characters: a line is measured and drawn from at most this many of its bytes (4096 bytes
+// are at least 1024 characters, far wider than the canvas in the launcher's font).
+inline constexpr std::size_t kMostShownBytes = 4096;
+
+// The first kMostShownBytes bytes of the text (the last ones, for fromEnd), cut where a character
+// starts; the text itself when it is shorter.
+std::string_view shownPart(std::string_view text, bool fromEnd = false);
+
 // The text when it fits in maxWidth pixels; else shortened byte by byte, at the front (dotsFirst,
 // for paths) or at the end, with "..." in place of what went. Linear in the text's length.
 std::string fitText(const Font& font, std::string_view text, int maxWidth, bool dotsFirst);

@@ -81,6 +81,19 @@ TEST(FitText, HugeSiteTextStaysQuick) {
     EXPECT_EQ(fitText(font, huge, 300, true), "..." + std::string(47, 'x'));
 }
 
+TEST(ShownPart, CutsLongTextsWhereACharacterStarts) {
+    EXPECT_EQ(shownPart("short"), "short");
+    const std::string e = "\xC3\xA9";  // two bytes
+    std::string text = std::string(kMostShownBytes - 1, 'x') + e + std::string(10, 'y');
+    EXPECT_EQ(shownPart(text), std::string(kMostShownBytes - 1, 'x'));  // not half an e
+    text = std::string(10, 'y') + e + std::string(kMostShownBytes - 1, 'x');
+    EXPECT_EQ(shownPart(text, true), std::string(kMostShownBytes - 1, 'x'));
+    // Far wider than any line either way, so a huge text is shortened exactly as its shown part is.
+    const Font font = test::metricsFont();
+    const std::string huge = "\xE2\x82\xAC" + std::string(1 << 20, 'x');
+    EXPECT_EQ(fitText(font, shownPart(huge), 392, false), fitText(font, huge, 392, false));
+}
+
 TEST(WrapLines, GivesTheFirstLinesOfTheWholeWrap) {
     const Font font = unevenFont();
     std::mt19937 rng(11);
