@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -131,19 +132,26 @@ void FolderDialogs::show(FolderDialogCallback callback, void* userdata, const st
     joinFinished();
     auto open = std::make_shared<Open>();
     Dialogs* dialogs = dialogs_.get();
-    std::lock_guard guard(dialogs->lock);
-    open->thread = std::thread([dialogs, open, callback, userdata, startFolder] {
-        std::string text;
-        const Answer answer = runDialog(*open, dialogs->lock, startFolder, text);
-        const char* chosen[] = {text.c_str(), nullptr};
-        const char* const none[] = {nullptr};
-        if (answer == Answer::Chosen) callback(userdata, chosen, -1);
-        if (answer == Answer::Cancelled) callback(userdata, none, -1);
-        if (answer == Answer::Failed) callback(userdata, nullptr, -1);
-        std::lock_guard done(dialogs->lock);
-        open->finished = true;
-    });
-    dialogs->open.push_back(std::move(open));
+    try {
+        std::lock_guard guard(dialogs->lock);
+        open->thread = std::thread([dialogs, open, callback, userdata, startFolder] {
+            std::string text;
+            const Answer answer = runDialog(*open, dialogs->lock, startFolder, text);
+            const char* chosen[] = {text.c_str(), nullptr};
+            const char* const none[] = {nullptr};
+            if (answer == Answer::Chosen) callback(userdata, chosen, -1);
+            if (answer == Answer::Cancelled) callback(userdata, none, -1);
+            if (answer == Answer::Failed) callback(userdata, nullptr, -1);
+            std::lock_guard done(dialogs->lock);
+            open->finished = true;
+        });
+        dialogs->open.push_back(std::move(open));
+        return;
+    } catch (const std::system_error&) {
+    }
+    // No thread for the dialog: it is answered at once as a dialog that failed, which also gives
+    // the caller's request back, instead of the exception ending the launcher.
+    callback(userdata, nullptr, -1);
 }
 
 void FolderDialogs::joinFinished() {
