@@ -32,13 +32,13 @@ ManifestResult fetchManifest(std::string_view url, const std::atomic<bool>& stop
 Result<std::string> fetchDocument(std::string_view url, const std::atomic<bool>& stop) {
     if (stop) return fail("stopped");
     std::string body;
-    // The stop flag is read with every piece of the body, so a stopped check doesn't wait for a
-    // slow document to end; before the first byte the client's own time-outs bound the wait.
+    // The stop flag is read with every piece of the body and while the request waits for one (also
+    // while connecting), so a stopped check doesn't hold up the launcher's closing.
     const platform::ChunkFunction collect = [&body, &stop](const char* bytes, std::uint64_t count, std::uint64_t) {
         body.append(bytes, count);
         return body.size() < kDocumentCap && !stop;
     };
-    std::string message = platform::httpsRequest(url, collect, 0);
+    std::string message = platform::httpsRequest(url, collect, 0, nullptr, [&stop] { return !stop; });
     if (!message.empty()) return fail(std::move(message));
     return body;
 }

@@ -71,6 +71,7 @@ struct Transfer {
     const ChunkFunction* chunk = nullptr;
     std::uint64_t startOffset = 0;
     bool* restart = nullptr;
+    const KeepGoing* keepGoing = nullptr;
     Verdict verdict = Verdict::Undecided;
     long status = 0;
     std::uint64_t total = 0;
@@ -108,6 +109,15 @@ std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* user) {
         return 0;
     }
     return count;
+}
+
+int onTick(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto& t = *static_cast<Transfer*>(user);
+    if (*t.keepGoing && !(*t.keepGoing)()) {
+        t.stopped = true;
+        return 1;  // libcurl ends the transfer
+    }
+    return 0;
 }
 
 std::string serverSaid(long status) { return "the server said " + std::to_string(status); }
@@ -177,7 +187,7 @@ std::string escapeUrl(std::string_view url) {
 }
 
 std::string httpsRequest(std::string_view url, const ChunkFunction& chunk, std::uint64_t startOffset,
-                         bool* restart) {
+                         bool* restart, const KeepGoing& keepGoing) {
     ensureCurl();
     Url parsed = parseHttpsUrl(url);
     if (!parsed) return "not an https address";
@@ -193,7 +203,7 @@ std::string httpsRequest(std::string_view url, const ChunkFunction& chunk, std::
     Easy easy(curl_easy_init());
     if (!easy) return "no network";
     CURL* e = easy.get();
-    Transfer transfer{e, &chunk, startOffset, restart};
+    Transfer transfer{e, &chunk, startOffset, restart, &keepGoing};
 
     // The range goes as a literal header: libcurl's own resume option turns a 200 answer into an
     // error, and a server that ignores ranges must restart the file instead.
@@ -220,6 +230,11 @@ std::string httpsRequest(std::string_view url, const ChunkFunction& chunk, std::
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &transfer);
     if (headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
     if (!caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, caFile.c_str());
+    if (keepGoing) {
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onTick);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, &transfer);
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    }
 
     CURLcode code = curl_easy_perform(e);
     return outcome(transfer, code);

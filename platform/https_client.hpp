@@ -25,11 +25,15 @@ using DownloadProgress = std::function<bool(std::uint64_t done, std::uint64_t to
 // libcurl is set up, so tests need not call it.
 void httpsStartup();
 
+// Asked about once a second while a request runs, also while it is still connecting; answers false
+// to stop it ("stopped"), so a thread can be stopped without waiting for the time-outs. May be empty.
+using KeepGoing = std::function<bool()>;
+
 // One GET of `url`, streamed into `chunk`. A start offset above 0 asks for the bytes from there on.
 // `restart`, when given, is set to whether the server sent the whole resource (200) rather than the
 // asked-for tail (206) or nothing (416). Answers the empty text on success, else the message.
 std::string httpsRequest(std::string_view url, const ChunkFunction& chunk, std::uint64_t startOffset,
-                         bool* restart = nullptr);
+                         bool* restart = nullptr, const KeepGoing& keepGoing = {});
 
 // A small document (the library, a manifest), whole; a body of 1 MiB or more ends as "stopped".
 Result<std::string> httpsGet(std::string_view url);

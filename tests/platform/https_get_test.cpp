@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -180,6 +181,22 @@ TEST_F(HttpsTimeout, ASilentServerEndsTheRequest) {
         // stall after some data ends a few seconds later), not by the launcher's 30-second one.
         EXPECT_LT(Clock::now() - start, std::chrono::seconds(15));
     }
+}
+
+TEST_F(HttpsGet, AStopEndsARequestThatIsStillWaiting) {
+    // The launcher's own time-outs (60 s to connect, 30 s of silence) stay in force: only the stop
+    // can end this in time.
+    site->silent("/silent.json");
+    std::atomic<bool> stop = false;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stop = true;
+    });
+    const Clock::time_point start = Clock::now();
+    const ChunkFunction ignore = [](const char*, std::uint64_t, std::uint64_t) { return true; };
+    EXPECT_EQ(httpsRequest(site->url("silent.json"), ignore, 0, nullptr, [&] { return !stop; }), "stopped");
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(20));
+    stopper.join();
 }
 
 TEST_F(HttpsGet, TwoThreadsFetchAtOnce) {
