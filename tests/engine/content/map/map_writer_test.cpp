@@ -118,7 +118,9 @@ std::string keysAfterHeight(const MapDoc& map) {
         static const std::vector<std::string> always = {"schemaVersion", "id",      "name",    "palette",
                                                         "width",         "height",  "tileKeys", "layers",
                                                         "objects",       "npcs",    "spawns",  "exits"};
-        if (std::find(always.begin(), always.end(), it.key()) == always.end()) keys += it.key() + "=" + compact(*it) + " ";
+        if (std::find(always.begin(), always.end(), it.key()) == always.end()) {
+            keys += it.key() + "=" + compact(*it) + " ";
+        }
     }
     return keys;
 }
@@ -307,7 +309,8 @@ TEST(MapWriter, MoodRecords) {
     EXPECT_EQ(compact(writeMapLights({lamp})),
               R"([{"pos":{"x":0,"y":0},"light":{"color":"","radius":48},"when":{}}])");
 
-    EXPECT_EQ(compact(writeFogDef(FogDef{"c.mist", 90, {"yard"}})), R"({"color":"c.mist","density":90,"zones":["yard"]})");
+    EXPECT_EQ(compact(writeFogDef(FogDef{"c.mist", 90, {"yard"}})),
+              R"({"color":"c.mist","density":90,"zones":["yard"]})");
     EXPECT_EQ(compact(writeDriftDef(DriftDef{})), R"({"when":{},"speed":30})");
     EXPECT_EQ(compact(writeRoofDefs({RoofDef{}})),
               R"([{"from":{"x":0,"y":0},"to":{"x":0,"y":0},"eaves":64,"rise":18,"ridgeAlongX":true,"color":""}])");
