@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as JSON text and then as records of every field kind: nothing may crash,
-// throw, leak or recurse without bound, and written JSON must parse back to the same value.
+// throw, leak or recurse without bound, and written JSON must parse back to the same value. A record
+// read from anything, written and read again, reads without a word into an equal record.
 // fuzz links: bw_schema
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readIdList(*value, ids, context, "ids");
 
     for (const auto& entry : diagnostics) require(entry.file == "fuzz.json" && !entry.message.empty());
+
+    Diagnostics rereading;
+    sample::Everything reread;
+    readObject(writeRecord(everything), reread, {rereading, "written.json"}, "");
+    require(rereading.empty() && reread == everything);
+    std::vector<sample::Check> rereadChecks;
+    readArray(writeRecordList(checks), rereadChecks, {rereading, "written.json"}, "checks");
+    require(rereading.empty() && rereadChecks == checks);
     (void)diagnostics.containsText("range");
     return 0;
 }

@@ -1,0 +1,39 @@
+// Arbitrary bytes read as a map document, then written and read again: whatever the first read
+// kept, the written text reads back without a word into an equal document, and writing that gives
+// the same text. Seeds and dictionary are the map reader's (symbolic links).
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/content/map/map_doc.hpp"
+#include "engine/content/map/map_writer.hpp"
+
+namespace {
+
+void check(bool holds) {
+    if (!holds) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    bw::Diagnostics ignored;
+    const auto value =
+        bw::parseJsonText(std::string_view(reinterpret_cast<const char*>(data), size), ignored, "fuzz.json");
+    if (!value) return 0;
+    bw::MapDoc map;
+    bw::readMapDoc(*value, map, bw::ReadContext{ignored, "fuzz.json"}, "");
+
+    const std::string text = bw::mapToJsonText(map);
+    bw::Diagnostics again;
+    const auto written = bw::parseJsonText(text, again, "written.json");
+    check(written.has_value());
+    bw::MapDoc reread;
+    bw::readMapDoc(*written, reread, bw::ReadContext{again, "written.json"}, "");
+    check(again.empty());
+    check(reread == map);
+    check(bw::mapToJsonText(reread) == text);
+    return 0;
+}
