@@ -173,6 +173,8 @@ int appMain(int argc, char** argv) {
     const CommandLine flags = parseCommandLine(argc, argv);
     applyTestHooks();
     platform::httpsStartup();
+    // The status line keeps the client's short messages; the log gets each failure in full.
+    platform::setHttpsFailureLog([](std::string_view line) { logLine(line); });
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         SDL_Log("SDL_Init: %s", SDL_GetError());
         return 1;
