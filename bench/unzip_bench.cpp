@@ -4,8 +4,6 @@
 // sampled while it unpacks). Resident memory includes the pages of mapped files, which are page
 // cache the kernel writes back and drops; anonymous memory is what the process itself holds.
 // Targets: unzipTo no slower than unzip -q on either archive, and at most 64 MiB anonymous.
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,10 +95,10 @@ std::uint64_t treeBytes(const fs::path& folder, int& files) {
 double seconds(Clock::duration elapsed) { return std::chrono::duration<double>(elapsed).count(); }
 double mib(std::uint64_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
-// A line of /proc/self/status in bytes ("RssAnon:", "VmHWM:"), 0 when it isn't there.
-std::uint64_t statusBytes(const char* key) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
+// A line of a /proc status file in bytes ("RssAnon:", "VmHWM:"), 0 when it isn't there.
+std::uint64_t statusBytes(const char* key, const std::string& status = "/proc/self/status") {
+    std::ifstream lines(status);
+    for (std::string line; std::getline(lines, line);)
         if (line.starts_with(key)) return std::strtoull(line.c_str() + std::strlen(key), nullptr, 10) * 1024;
     return 0;
 }
@@ -136,18 +134,26 @@ Run runOurs(const fs::path& archive, const fs::path& target) {
     return run;
 }
 
-// Another tool as a child process; its resident peak comes from the kernel's accounting.
+// Another tool as a child process, its resident peak sampled from its own status while it runs.
+// (The kernel's account of a child's peak starts from its parent's, since the child is made from
+// the parent's memory before it loads the tool.)
 Run runTool(const std::vector<std::string>& argv) {
     Run run;
     const Clock::time_point start = Clock::now();
-    const pid_t pid = bw::test::startProgram(argv);
-    int status = 0;
-    rusage usage {};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return run;
+    const pid_t pid = bw::test::startProgram(argv);  // answers once the tool is loaded
+    if (pid < 0) return run;
+    const std::string status = "/proc/" + std::to_string(pid) + "/status";
+    int exit = 0;
+    for (;;) {
+        run.peakResident = std::max(run.peakResident, statusBytes("VmHWM:", status));
+        const pid_t ended = waitpid(pid, &exit, WNOHANG);
+        if (ended == pid) break;
+        if (ended < 0) return run;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     run.time = seconds(Clock::now() - start);
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!run.ok) std::printf("%s failed with status %d\n", argv[0].c_str(), status);
-    run.peakResident = static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
+    run.ok = WIFEXITED(exit) && WEXITSTATUS(exit) == 0;
+    if (!run.ok) std::printf("%s failed with status %d\n", argv[0].c_str(), exit);
     return run;
 }
 
