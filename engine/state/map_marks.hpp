@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/content/map/facing.hpp"
 #include "engine/content/shared/kit.hpp"
-#include "engine/state/facing.hpp"
 #include "engine/state/state_field.hpp"
 #include "render/schema/schema.hpp"
 

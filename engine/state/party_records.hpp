@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/map/facing.hpp"
 #include "engine/content/shared/kit.hpp"
 #include "engine/state/character_sheet.hpp"
 #include "engine/state/combat_state.hpp"
-#include "engine/state/facing.hpp"
 #include "engine/state/state_field.hpp"
 #include "render/schema/schema.hpp"
 
