@@ -64,6 +64,10 @@ concept Reflected = std::is_class_v<R> && requires { R::reflect(detail::AnyField
 template <class M>
 using ReadFn = void (*)(const ordered_json& value, M& target, const ReadContext& context, std::string_view path);
 
+// The writer signature of a custom field: the member's JSON value, never null (writeMapLayers, ...).
+template <class M>
+using WriteFn = ordered_json (*)(const M& value);
+
 // How a member is read, checked and written. Fixed where the list is written (by the factory),
 // not stored in the FieldInfo; visitors tell kinds apart by type (overloads or `if constexpr`).
 namespace kind {
@@ -84,11 +88,13 @@ template <class Inner>
 struct Optional {
     Inner inner{};
 };
-// Read by a named reader of the standard signature. Validators and writers that meet one look at
-// the member's type (a Reflected member is walked as a record).
+// Read by a named reader of the standard signature and, when one is given, written by a named
+// writer. Validators, and writers when no write function is attached, look at the member's type
+// (a Reflected member is walked as a record).
 template <class M>
 struct Custom {
     ReadFn<M> read = nullptr;
+    WriteFn<M> write = nullptr;
 };
 }  // namespace kind
 
@@ -242,14 +248,16 @@ constexpr auto optionalTextField(std::optional<std::string> R::*member, std::str
     return Field<R, std::optional<std::string>, kind::Optional<kind::Text>>{detail::infoOf(key, label), member};
 }
 
-// A member read by a named reader of the standard signature, for a shape no kind covers.
+// A member read by a named reader of the standard signature, for a shape no kind covers. Give the
+// named writer too unless the member's type alone says how to write it (field_writer.hpp).
 template <class R, class M>
-constexpr auto customField(M R::*member, FieldInfo info, ReadFn<M> read) {
-    return Field<R, M, kind::Custom<M>>{info, member, kind::Custom<M>{read}};
+constexpr auto customField(M R::*member, FieldInfo info, ReadFn<M> read, WriteFn<M> write = nullptr) {
+    return Field<R, M, kind::Custom<M>>{info, member, kind::Custom<M>{read, write}};
 }
 template <class R, class M>
-constexpr auto customField(M R::*member, std::string_view key, std::string_view label, ReadFn<M> read) {
-    return customField(member, detail::infoOf(key, label), read);
+constexpr auto customField(M R::*member, std::string_view key, std::string_view label, ReadFn<M> read,
+                           WriteFn<M> write = nullptr) {
+    return customField(member, detail::infoOf(key, label), read, write);
 }
 
 // ---- Looking at a list --------------------------------------------------------------------------

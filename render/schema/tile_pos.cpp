@@ -1,6 +1,7 @@
-// Reading a grid cell through its two-field list.
+// Reading and writing a grid cell through its two-field list.
 #include "render/schema/tile_pos.hpp"
 
+#include "render/schema/field_writer.hpp"
 #include "render/schema/record_reader.hpp"
 
 namespace bw {
@@ -8,5 +9,7 @@ namespace bw {
 void readTilePos(const ordered_json& value, TilePos& target, const ReadContext& context, std::string_view path) {
     readObject(value, target, context, path);
 }
+
+ordered_json writeTilePos(const TilePos& pos) { return writeRecord(pos); }
 
 }  // namespace bw

@@ -24,5 +24,7 @@ struct TilePos {
 };
 
 void readTilePos(const ordered_json& value, TilePos& target, const ReadContext& context, std::string_view path);
+// {"x": x, "y": y}, both always, a cell at 0, 0 and negative cells included.
+ordered_json writeTilePos(const TilePos& pos);
 
 }  // namespace bw
