@@ -262,3 +262,106 @@ TEST(StateWriter, Fnv1aVectors) {
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+// A small state with one of most things, its compact text pinned: the nesting, the signed and
+// unsigned numbers, present and absent optional parts, and names of out-of-table enumerations.
+GameState sampleState() {
+    GameState s;
+    s.tick = std::numeric_limits<std::uint64_t>::max();  // a uint64 past 2^63 stays positive
+    s.map = "dock";
+    s.rng.seed(42, 54);
+    s.nextEntityId = 3;
+    s.players = {{0, 1}};
+    Entity player;
+    player.id = 1;
+    player.template_ = "player";
+    player.pos = {2, -1};
+    player.facing = Facing::East;
+    player.path = {{3, -1}};
+    player.sheet = CharacterSheet{};
+    player.sheet->perks = {{"quick", 2}};
+    player.inventory = Kit{};
+    player.inventory->water = 3;
+    player.combat = CombatState{};  // at its defaults: hp, ap, hostile and dead only
+    Entity ghost;
+    ghost.id = 2;
+    ghost.instance = "ghost_1";
+    ghost.facing = static_cast<Facing>(7);
+    s.entities = {player, ghost};
+    ObjectState emptied, untouched;
+    emptied.map = "dock";
+    emptied.instance = "chest";
+    emptied.contents = std::vector<KitItem>{};
+    untouched.map = "dock";
+    untouched.instance = "crate";
+    s.objects = {emptied, untouched};
+    s.ground = {{"dropped_1", "dock", {1, 1}, {"", 1}, 3, 2}};
+    s.battle = Battle{{2, 4294967295U}, 1, 2, 0};
+    s.travelCell = TilePos{-4, 5};
+    PartyMember member;
+    member.npc = "ada";
+    member.status = static_cast<PartyStatus>(5);
+    s.party = {member};
+    ShipBattle fight;
+    fight.over = static_cast<ShipFightOutcome>(12);
+    s.shipBattle = fight;
+    return s;
+}
+
+TEST(StateWriter, SampleStateText) {
+    EXPECT_EQ(
+        compact(sampleState()),
+        R"({"schemaVersion":1,"tick":18446744073709551615,"map":"dock",)"
+        R"("rng":{"state":1753877967969059832,"inc":109},"nextEntityId":3,"players":[{"id":0,"entity":1}],)"
+        R"("entities":[{"id":1,"template":"player","instance":"","pos":{"x":2,"y":-1},"facing":"east",)"
+        R"("path":[{"x":3,"y":-1}],"stepCooldown":0,"sheet":{"level":1,"xp":0,"perkPicks":0,"attributes":[],)"
+        R"("skills":[],"perks":[{"perk":"quick","rank":2}]},"interactTarget":"","inventory":{"items":[],"water":3},)"
+        R"("combat":{"hp":1,"ap":0,"hostile":false,"dead":false}},)"
+        R"({"id":2,"template":"","instance":"ghost_1","pos":{"x":0,"y":0},"facing":"","path":[],"stepCooldown":0,)"
+        R"("interactTarget":""}],)"
+        R"("objects":[{"map":"dock","instance":"chest","open":false,"contents":[]},)"
+        R"({"map":"dock","instance":"crate","open":false}],"vars":[],)"
+        R"("ground":[{"id":"dropped_1","map":"dock","pos":{"x":1,"y":1},"stack":{"item":"","count":1},)"
+        R"("forPlayer":3,"water":2}],"visitedMaps":[],"nextDropId":1,)"
+        R"("battle":{"order":[2,4294967295],"turn":1,"round":2,"aiDelay":0},"gameOver":false,"decals":[],)"
+        R"("quests":[],"dayOffset":0,"clockOffset":0,"onWorldMap":false,"worldPos":{"x":0,"y":0},)"
+        R"("travelTarget":"","travelCell":{"x":-4,"y":5},"travelCooldown":0,"reputation":[],)"
+        R"("party":[{"npc":"ada","homeMap":"","homeInstance":"","entity":0,"leader":0,"approval":0,"status":""}],)"
+        R"("npcStates":[],"triggers":[],"timers":[],"rules":[],)"
+        R"("shipBattle":{"ship":"","hull":0,"engines":0,"guns":0,"range":2,"round":1,"over":""}})");
+}
+
+TEST(StateWriter, MembersWithoutAKeyDoNotCount) {
+    GameState a = sampleState(), b = sampleState();
+    b.deathStyleQueue = {"ash", "gore"};
+    EXPECT_EQ(stateToJsonText(a), stateToJsonText(b));
+    EXPECT_EQ(stateHash(a), stateHash(b));
+    b.rng.next();  // but a draw moves the hash: the stream position is part of the game
+    EXPECT_NE(stateHash(a), stateHash(b));
+}
+
+// Strings come from content and from the driving program; broken UTF-8 in any of them must not
+// throw out of the writer, and must hash the same every time.
+TEST(StateWriter, BrokenUtf8IsReplacedNotThrown) {
+    GameState broken;
+    broken.map = "d\xffk";
+    broken.pendingTalk = "\xc3";  // a lead byte cut short at the end of the string
+    broken.entities.push_back(Entity{});
+    broken.entities[0].sheet = CharacterSheet{};
+    broken.entities[0].sheet->name = "A\xe2\x82";
+    std::string text;
+    std::uint64_t hash = 0;
+    ASSERT_NO_THROW(text = stateToJsonText(broken));
+    ASSERT_NO_THROW(hash = stateHash(broken));
+    EXPECT_NE(text.find("\"map\": \"d\xef\xbf\xbdk\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"pendingTalk\": \"\xef\xbf\xbd\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"name\": \"A\xef\xbf\xbd\""), std::string::npos) << text;
+    EXPECT_EQ(stateHash(broken), hash);
+    EXPECT_EQ(hash, fnv1a64(compact(broken)));
+}
+
+}  // namespace
+}  // namespace bw
