@@ -1,4 +1,4 @@
-// Readers of conditions, lists of conditions, optional conditions and the stat names.
+// Readers and writers of conditions, lists of conditions, optional conditions and the stat names.
 #include "engine/content/shared/condition.hpp"
 
 namespace bw {
@@ -21,5 +21,11 @@ void readConditionStat(const ordered_json& value, ConditionStat& target, const R
                        std::string_view path) {
     readEnum(value, target, context, path);
 }
+
+ordered_json writeCondition(const Condition& condition) { return writeRecord(condition); }
+
+ordered_json writeConditionList(const std::vector<Condition>& conditions) { return writeRecordList(conditions); }
+
+ordered_json writeConditionStat(ConditionStat stat) { return writeEnum(stat); }
 
 }  // namespace bw

@@ -127,4 +127,12 @@ void readOptionalCondition(const ordered_json& value, std::optional<Condition>& 
 void readConditionStat(const ordered_json& value, ConditionStat& target, const ReadContext& context,
                        std::string_view path);
 
+// Every key flagged omit-if-default: only what the condition tests is written (empty lists and
+// strings, absent comparisons and a false `since` are left out), so one that tests nothing is {}.
+ordered_json writeCondition(const Condition& condition);
+// One object per condition in list order; a condition that tests nothing stays in the list as {}.
+ordered_json writeConditionList(const std::vector<Condition>& conditions);
+// The stat's name; a value outside the table is the empty string.
+ordered_json writeConditionStat(ConditionStat stat);
+
 }  // namespace bw

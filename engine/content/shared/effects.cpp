@@ -1,4 +1,4 @@
-// Reading an outcome through its field list.
+// Reading and writing an outcome through its field list.
 #include "engine/content/shared/effects.hpp"
 
 namespace bw {
@@ -8,5 +8,7 @@ void readEffects(const ordered_json& value, Effects& target, const ReadContext& 
 }
 
 bool isKnownEffectsKey(std::string_view key) { return isKnownKey<Effects>(key); }
+
+void writeEffects(const Effects& effects, ordered_json& out) { writeFields(effects, out); }
 
 }  // namespace bw

@@ -130,4 +130,8 @@ void readEffects(const ordered_json& value, Effects& target, const ReadContext& 
 // Whether a key is one of the 37 keys of the list (exact, case-sensitive).
 bool isKnownEffectsKey(std::string_view key);
 
+// Adds to `out` (an empty object the caller owns) the members that differ from a default-made
+// `Effects`, in list order: every field is flagged omit-if-default, so a default outcome adds nothing.
+void writeEffects(const Effects& effects, ordered_json& out);
+
 }  // namespace bw

@@ -1,4 +1,4 @@
-// Readers of kits and item stacks.
+// Readers of kits and item stacks, and the writers of item stacks.
 #include "engine/content/shared/kit.hpp"
 
 namespace bw {
@@ -20,5 +20,9 @@ void readOptionalKitItemList(const ordered_json& value, std::optional<std::vecto
                              const ReadContext& context, std::string_view path) {
     readOptional(value, target, context, path);
 }
+
+ordered_json writeKitItem(const KitItem& stack) { return writeRecord(stack); }
+
+ordered_json writeKitItems(const std::vector<KitItem>& stacks) { return writeRecordList(stacks); }
 
 }  // namespace bw

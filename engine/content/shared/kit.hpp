@@ -59,4 +59,9 @@ void readKitItemList(const ordered_json& value, std::vector<KitItem>& target, co
 void readOptionalKitItemList(const ordered_json& value, std::optional<std::vector<KitItem>>& target,
                              const ReadContext& context, std::string_view path);
 
+// {"item", "count"}, both always, a count of 1 included.
+ordered_json writeKitItem(const KitItem& stack);
+// One object per stack in list order; an empty list is [].
+ordered_json writeKitItems(const std::vector<KitItem>& stacks);
+
 }  // namespace bw
