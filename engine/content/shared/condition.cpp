@@ -1,7 +1,24 @@
-// Readers of conditions, lists of conditions, optional conditions and the stat names.
+// Readers and field checks of conditions, lists of conditions, optional conditions and the stat
+// names, and the count of a condition's subjects.
 #include "engine/content/shared/condition.hpp"
 
+#include "engine/content/field_checks.hpp"
+
 namespace bw {
+
+std::int32_t Condition::subjectCount() const {
+    std::int32_t count = 0;
+    for (const std::string* id : {&attribute, &skill, &perk, &var, &item, &quest, &faction, &companion, &background,
+                                  &equipped, &tag, &met, &visited, &dead}) {
+        if (!id->empty()) ++count;
+    }
+    if (stat) ++count;
+    if (!placed.empty() || !placedTag.empty()) ++count;
+    if (isPlayerZoneCondition()) ++count;
+    return count;
+}
+
+bool Condition::isPlayerZoneCondition() const { return !zone.empty() && placed.empty() && placedTag.empty(); }
 
 void readCondition(const ordered_json& value, Condition& target, const ReadContext& context, std::string_view path) {
     readObject(value, target, context, path);
@@ -20,6 +37,16 @@ void readOptionalCondition(const ordered_json& value, std::optional<Condition>& 
 void readConditionStat(const ordered_json& value, ConditionStat& target, const ReadContext& context,
                        std::string_view path) {
     readEnum(value, target, context, path);
+}
+
+
+void validateConditionFields(const Condition& condition, const ValidationContext& context, std::string_view path) {
+    validateFields(condition, context, path);
+}
+
+void checkOptionalCondition(const std::optional<Condition>& condition, const FieldInfo& field,
+                            const ValidationContext& context, std::string_view path) {
+    checkRequired(condition, field, context, path);
 }
 
 }  // namespace bw

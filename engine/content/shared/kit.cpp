@@ -1,5 +1,7 @@
-// Readers of kits and item stacks.
+// Readers of kits and item stacks, and the field check of a list of stacks.
 #include "engine/content/shared/kit.hpp"
+
+#include "engine/content/field_checks.hpp"
 
 namespace bw {
 
@@ -19,6 +21,11 @@ void readKitItemList(const ordered_json& value, std::vector<KitItem>& target, co
 void readOptionalKitItemList(const ordered_json& value, std::optional<std::vector<KitItem>>& target,
                              const ReadContext& context, std::string_view path) {
     readOptional(value, target, context, path);
+}
+
+void checkKitItemList(const std::vector<KitItem>& stacks, const FieldInfo& field, const ValidationContext& context,
+                      std::string_view path) {
+    checkNonEmpty(stacks, field, context, path);
 }
 
 }  // namespace bw

@@ -59,4 +59,9 @@ void readKitItemList(const ordered_json& value, std::vector<KitItem>& target, co
 void readOptionalKitItemList(const ordered_json& value, std::optional<std::vector<KitItem>>& target,
                              const ReadContext& context, std::string_view path);
 
+// "must not be empty" when the field is required and the list is, then each stack's item and
+// count at path[i].
+void checkKitItemList(const std::vector<KitItem>& stacks, const FieldInfo& field, const ValidationContext& context,
+                      std::string_view path);
+
 }  // namespace bw
