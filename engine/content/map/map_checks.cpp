@@ -51,8 +51,8 @@ public:
         checkTileKeys();
         checkBaseLayers();
         checkObjects();
-        checkPointIds(map_.npcs, "npcs");
-        checkPointIds(map_.items, "items");
+        checkPlacements(map_.npcs, "npcs");
+        checkPlacements(map_.items, "items");
         checkSpawns();
         checkOverlays();
         checkExits();
@@ -154,7 +154,7 @@ private:
 
     // NPCs and loose items: a shared instance id and a cell on the grid.
     template <class Placement>
-    void checkPointIds(const std::vector<Placement>& list, std::string_view name) {
+    void checkPlacements(const std::vector<Placement>& list, std::string_view name) {
         for (std::size_t j = 0; j < list.size(); ++j) {
             const std::string path = indexKeyPath(name, j);
             checkUnique(instanceIds_, list[j].id, path + ".id", "instance");
