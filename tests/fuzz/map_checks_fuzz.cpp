@@ -4,23 +4,16 @@
 // fuzz links: bw_content bw_schema
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "engine/content/map/map_checks.hpp"
 #include "engine/content/shared/condition_checks.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
-
-// Knows every id of even length, so both answers occur.
-class EvenResolver : public bw::RefResolver {
-public:
-    bool exists(bw::RefKind, std::string_view id) const override { return id.size() % 2 == 0; }
-};
+using bw::fuzz::EvenResolver;
+using bw::fuzz::require;
 
 bool isMapWarning(const bw::Diagnostic& d) {
     return d.message == "object stands on an empty cell" || d.message.starts_with("no base object '");
