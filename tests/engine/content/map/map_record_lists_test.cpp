@@ -11,12 +11,6 @@
 namespace bw::test {
 namespace {
 
-template <class R, auto Read>
-struct Named {
-    using Record = R;
-    static constexpr auto read = Read;
-};
-
 template <class T>
 class MapRecordList : public ::testing::Test {};
 
