@@ -1,0 +1,135 @@
+// The running game (`GameState`): clock counters, the current map and its actors, the random
+// generator, the players, and everything else the game remembers, as one plain value. Its keyed
+// lists stay sorted so that equal states write equal text and hash alike.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/state/day_papers.hpp"
+#include "engine/state/entity.hpp"
+#include "engine/state/map_marks.hpp"
+#include "engine/state/object_state.hpp"
+#include "engine/state/party_records.hpp"
+#include "engine/state/rng.hpp"
+#include "engine/state/ship_battle.hpp"
+#include "engine/state/state_field.hpp"
+#include "engine/state/story_records.hpp"
+#include "engine/state/table_state.hpp"
+#include "engine/state/talk_trade_battle.hpp"
+#include "render/schema/schema.hpp"
+
+namespace bw {
+
+// Sorted lists (searched by bisection, kept so by every change): `entities` by id; `vars`,
+// `visitedMaps`, `met`, `xpPaid`, `quests` and `reputation` by their ids, byte-wise, each once;
+// `objects` and `npcStates` by (map, instance). The other lists keep the order of events.
+// No equality of its own: nothing compares whole states, and the writer compares member by member.
+struct GameState {
+    std::int32_t schemaVersion = 1;
+    std::uint64_t tick = 0;  // ticks run since the game began
+    std::string map;         // the current map, whose actors are `entities`
+    Rng rng;
+    std::uint32_t nextEntityId = 1;
+    std::vector<PlayerSlot> players;  // player 0 first
+    std::vector<Entity> entities;
+    std::vector<ObjectState> objects;
+    std::vector<VarValue> vars;  // only variables that were set; the rest hold their defaults
+    std::optional<Conversation> conversation;
+    std::vector<GroundItem> ground;
+    std::vector<std::string> visitedMaps;
+    std::int32_t nextDropId = 1;  // the next dropped stack is "dropped_<n>"
+    std::optional<TradeSession> trade;
+    std::optional<Battle> battle;
+    bool gameOver = false;
+    std::vector<Decal> decals;
+    std::vector<QuestProgress> quests;
+    std::int32_t dayOffset = 0;  // whole days added by effects
+    // Death styles the driving game program wants used, first first; never written. Combat takes
+    // an id from the front at each kill.
+    std::vector<std::string> deathStyleQueue;
+    std::uint64_t clockOffset = 0;  // ticks added beyond those run (resting, ending the day)
+    std::uint64_t clockHeld = 0;    // ticks the clock stood still; clock = tick + clockOffset - clockHeld
+    bool onWorldMap = false;
+    TilePos worldPos;
+    std::string travelTarget;  // the survey-map location of the journey under way
+    std::optional<TilePos> travelCell;
+    std::string charted;  // one '#' (charted) or '.' per survey-map cell, row after row
+    std::int32_t travelCooldown = 0;
+    std::vector<Timer> timers;  // in the order started
+    std::vector<RuleState> rules;  // in the order of worldstate.json's rules
+    std::vector<FactionStanding> reputation;
+    std::vector<PartyMember> party;  // in the order joined, never removed
+    std::vector<NpcState> npcStates;
+    std::vector<TriggerState> triggers;  // in the order of first use
+    // Dialogue steps whose experience was paid: "*/" + dialogue ":" node ["#" reply]; an entry
+    // "<player>/" + step (or "-/" + step) also counts, though nothing here adds one.
+    std::vector<std::string> xpPaid;
+    std::int32_t upkeepDay = 0;
+    std::int32_t ledgerDay = 0;
+    std::vector<std::string> eventsHappened;  // in the order they happened
+    std::vector<Decoration> decor;
+    std::int32_t nextDecorId = 1;
+    std::optional<Departure> departure;
+    std::optional<ShipBattle> shipBattle;
+    std::optional<TableState> table;
+    std::vector<std::string> met;  // NPC template ids talked with
+    std::string pendingTalk;       // instance id of an NPC about to start a conversation
+    std::vector<DayPapers> papers;  // oldest first
+    bool papersUnread = false;
+
+    template <class V>
+    static constexpr void reflect(V&& visit) {
+        using G = GameState;
+        visit(field(&G::schemaVersion, "schemaVersion", "Schema version").notOverridable());
+        visit(unsignedField(&G::tick, "tick", "Tick"));
+        visit(idField(&G::map, "map", "Map").ref(RefKind::Map));
+        visit(field(&G::rng, "rng", "RNG"));
+        visit(field(&G::nextEntityId, "nextEntityId", "Next entity id"));
+        visit(field(&G::players, "players", "Players"));
+        visit(field(&G::entities, "entities", "Entities"));
+        visit(field(&G::objects, "objects", "Object states"));
+        visit(field(&G::vars, "vars", "World state"));
+        visit(field(&G::conversation, "conversation", "Conversation"));
+        visit(field(&G::ground, "ground", "Ground items"));
+        visit(idListField(&G::visitedMaps, "visitedMaps", "Visited maps"));
+        visit(field(&G::nextDropId, "nextDropId", "Next drop id"));
+        visit(field(&G::trade, "trade", "Trade"));
+        visit(field(&G::battle, "battle", "Battle"));
+        visit(field(&G::gameOver, "gameOver", "Game over"));
+        visit(field(&G::decals, "decals", "Decals"));
+        visit(field(&G::quests, "quests", "Quests"));
+        visit(field(&G::dayOffset, "dayOffset", "Day offset"));
+        visit(unsignedField(&G::clockOffset, "clockOffset", "Clock offset"));
+        visit(unsignedField(&G::clockHeld, "clockHeld", "Clock held (ticks)").omitIfDefault());
+        visit(field(&G::onWorldMap, "onWorldMap", "On the survey map"));
+        visit(field(&G::worldPos, "worldPos", "Survey map position"));
+        visit(idField(&G::travelTarget, "travelTarget", "Travelling to"));
+        visit(field(&G::travelCell, "travelCell", "Travelling to cell"));
+        visit(field(&G::travelCooldown, "travelCooldown", "Travel cooldown"));
+        visit(textField(&G::charted, "charted", "Charted cells").omitIfDefault());
+        visit(field(&G::reputation, "reputation", "Reputation"));
+        visit(field(&G::party, "party", "Party"));
+        visit(field(&G::npcStates, "npcStates", "NPC states"));
+        visit(field(&G::triggers, "triggers", "Map triggers"));
+        visit(field(&G::timers, "timers", "Timers"));
+        visit(field(&G::rules, "rules", "Rules"));
+        visit(textListField(&G::xpPaid, "xpPaid", "Dialogue XP paid").omitIfDefault());
+        visit(field(&G::upkeepDay, "upkeepDay", "Water upkeep paid to day").omitIfDefault());
+        visit(field(&G::ledgerDay, "ledgerDay", "The day's ledger run to day").omitIfDefault());
+        visit(idListField(&G::eventsHappened, "eventsHappened", "Events that happened").omitIfDefault());
+        visit(field(&G::decor, "decor", "Decorations").omitIfDefault());
+        visit(field(&G::nextDecorId, "nextDecorId", "Next decoration id").omitIfDefault());
+        visit(field(&G::departure, "departure", "Waiting at an exit (co-op)").omitIfDefault());
+        visit(field(&G::shipBattle, "shipBattle", "Fight between ships").omitIfDefault());
+        visit(field(&G::table, "table", "At a gambling table").omitIfDefault());
+        visit(idListField(&G::met, "met", "People talked with").omitIfDefault());
+        visit(idField(&G::pendingTalk, "pendingTalk", "Waiting to talk (instance)").omitIfDefault());
+        visit(field(&G::papers, "papers", "The day's papers").omitIfDefault());
+        visit(field(&G::papersUnread, "papersUnread", "Papers unread").omitIfDefault());
+    }
+};
+
+}  // namespace bw
