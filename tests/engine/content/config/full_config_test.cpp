@@ -2,75 +2,21 @@
 // from the root to something other than its default (each list holding an element), reads without a
 // word, and its values land at their paths. A key added to a field list without a value in the
 // fixture fails here.
-#include <map>
-#include <optional>
 #include <set>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "tests/engine/content/config/config_reading.hpp"
+#include "tests/engine/content/key_coverage.hpp"
 
 namespace bw {
 namespace {
-
-template <class T>
-inline constexpr bool kIsVector = false;
-template <class E>
-inline constexpr bool kIsVector<std::vector<E>> = true;
-template <class T>
-inline constexpr bool kIsOptional = false;
-template <class E>
-inline constexpr bool kIsOptional<std::optional<E>> = true;
-
-// For each record type met while walking a read config: which of its keys held a value other than
-// the default somewhere (a list element's default is a fresh element), and the first path it was met at.
-class KeyCoverage {
-public:
-    template <class T>
-    void walk(const T& value, const T& fresh, const std::string& path) {
-        if constexpr (Reflected<T>) {
-            auto& type = types_[typeid(T).name()];
-            if (type.path.empty()) type.path = path.empty() ? "(root)" : path;
-            T::reflect([&](const auto& row) {
-                const auto& member = row.of(value);
-                const auto& freshMember = row.of(fresh);
-                bool& set = type.keys[std::string(row.info.key)];
-                set = set || !(member == freshMember);
-                walk(member, freshMember, joinKeyPath(path, row.info.key));
-            });
-        } else if constexpr (kIsVector<T>) {
-            for (std::size_t i = 0; i < value.size(); ++i) walk(value[i], typename T::value_type{}, indexKeyPath(path, i));
-        } else if constexpr (kIsOptional<T>) {
-            if (value) walk(*value, typename T::value_type{}, path);
-        }
-    }
-
-    // "<first path of the type>.<key>" for every key never set, except those skipped.
-    std::vector<std::string> unset(const std::set<std::string>& skipped) const {
-        std::vector<std::string> out;
-        for (const auto& [name, type] : types_) {
-            for (const auto& [key, set] : type.keys) {
-                const std::string at = type.path == "(root)" ? key : type.path + "." + key;
-                if (!set && !skipped.contains(at)) out.push_back(at);
-            }
-        }
-        return out;
-    }
-
-private:
-    struct Type {
-        std::string path;
-        std::map<std::string, bool> keys;
-    };
-    std::map<std::string, Type> types_;
-};
 
 TEST(FullConfig, EveryKeyOfEveryRecordIsSetAndReadsClean) {
     const auto read = test::readConfigText(test::configFixture("full_config.json"));
     EXPECT_EQ(read.lines, std::vector<std::string>{});
 
-    KeyCoverage coverage;
+    test::KeyCoverage coverage;
     coverage.walk(read.config, GameConfig{}, "");
     // schemaVersion must stay 1: the content database takes no other version.
     const std::set<std::string> skipped = {"schemaVersion"};

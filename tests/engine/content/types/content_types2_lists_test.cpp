@@ -16,13 +16,6 @@
 namespace bw::test {
 namespace {
 
-// A record type with the named reader that reads it.
-template <class R, auto Read>
-struct Named {
-    using Record = R;
-    static constexpr auto read = Read;
-};
-
 template <class T>
 class ContentTypes2List : public ::testing::Test {};
 

@@ -14,6 +14,13 @@
 
 namespace bw::test {
 
+// A record type with the named reader that reads it, for typed tests over many records.
+template <class R, auto Read>
+struct Named {
+    using Record = R;
+    static constexpr auto read = Read;
+};
+
 // The keys of R's list, in list order.
 template <Reflected R>
 std::vector<std::string> listKeys() {
