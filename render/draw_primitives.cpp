@@ -63,7 +63,8 @@ TextureHandle Renderer::effectTexture(bool glow) {
 void Renderer::drawFadeRect(float x, float y, float w, float h, std::uint32_t colour) {
     TextureHandle t = effectTexture(false);
     if (!t) return;
-    sdl::modulateTexture(t, colour);
+    if (TextureHandle tinted = tintedEffect(false, colour)) t = tinted;
+    else sdl::modulateTexture(t, colour);
     const SDL_FRect dst{x, y, w, h};
     sdl::renderTexture(sdl_, t, nullptr, &dst);
 }
@@ -71,7 +72,8 @@ void Renderer::drawFadeRect(float x, float y, float w, float h, std::uint32_t co
 void Renderer::drawGlow(PointF centre, float rx, float ry, std::uint32_t colour, bool additive) {
     TextureHandle t = effectTexture(true);
     if (!t) return;
-    sdl::modulateTexture(t, colour);
+    if (TextureHandle tinted = tintedEffect(true, colour)) t = tinted;
+    else sdl::modulateTexture(t, colour);
     const SDL_FRect dst{centre.x - rx, centre.y - ry, 2 * rx, 2 * ry};
     if (additive) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
     sdl::renderTexture(sdl_, t, nullptr, &dst);
@@ -117,8 +119,13 @@ void Renderer::fillPolygon(std::span<const PointF> points, std::uint32_t colour)
     for (int j = 2; j < static_cast<int>(points.size()); ++j) {
         indices.insert(indices.end(), {0, j - 1, j});
     }
+    // As with rectangles: an opaque colour replaces the pixels, which SDL2's software renderer
+    // does several times faster than blending them. Any other colour blends, set here because a
+    // new SDL renderer starts out not blending at all.
+    SDL_SetRenderDrawBlendMode(sdl_, alphaOf(colour) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(sdl_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::outlinePolygon(std::span<const PointF> points, std::uint32_t colour) {

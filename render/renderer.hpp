@@ -78,6 +78,12 @@ public:
     void outlinePolygon(std::span<const PointF> points, std::uint32_t colour);  // closed
     // The cached glow (true) or fade (false) texture, made on first use; null when it cannot be made.
     TextureHandle effectTexture(bool glow);
+    // Fills the union of the polygons (each a fan from its first point) with the colour, laid
+    // once: where polygons overlap it is no thicker than anywhere else. The same picture as
+    // filling them white on a layer and compositing that with the colour, without the full-size
+    // modulated copy that costs SDL2's software renderer most of a frame: the polygons are
+    // rasterised here, pixel centres inside, and copied in one plain blend.
+    void fillPolygonUnion(std::span<const std::vector<PointF>> polygons, std::uint32_t colour);
 
     // --- text and sprites
     // On a 2x canvas with a twin font, letters come from the twin at half size; layout always
@@ -118,6 +124,24 @@ private:
     std::vector<OwnedTexture> textures_;
     TextureHandle glowTexture_ = nullptr;  // in textures_
     TextureHandle fadeTexture_ = nullptr;  // in textures_
+    // Copies of the glow and fade with a colour baked in, on the software renderer only: it copies
+    // them several times faster than it modulates the plain ones. The least recently used goes
+    // first once there are kTintedEffects.
+    struct TintedEffect {
+        bool glow = false;
+        std::uint32_t colour = 0;
+        OwnedTexture texture;
+        std::uint64_t lastUse = 0;
+    };
+    static constexpr std::size_t kTintedEffects = 96;
+    TextureHandle tintedEffect(bool glow, std::uint32_t colour);
+    int software_ = -1;  // whether sdl_ is SDL's software renderer; -1 until asked
+    // fillPolygonUnion's picture of the covered pixels and the texture it is copied through.
+    std::vector<std::uint32_t> unionPixels_;
+    OwnedTexture unionTexture_;
+    IntSize unionTextureSize_;
+    std::vector<TintedEffect> tintedEffects_;
+    std::uint64_t effectClock_ = 0;
     OwnedTexture layer_;
     OwnedTexture band_;
 };

@@ -3,6 +3,7 @@
 // the configured background colour. Drawn at once, under every instance.
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "engine/scene/palette_argb.hpp"
@@ -53,36 +54,45 @@ const KeyTile* commonestFloor(Frame& frame) {
     return best;
 }
 
-// How far (in cells out from the map's edge) the farthest corner of the target lies; fade bands
-// starting beyond it cannot show.
-float farthestRing(const Frame& frame, float mapW, float mapH) {
-    float farthest = 0;
+// How far (in cells out from the map's north, east, south and west edges) the target's corners
+// reach at most; a fade band that starts beyond that on its side cannot show. The sides' huge,
+// thin quads are worth skipping: SDL2's software renderer blends one through a scratch picture
+// as large as its bounding box on the target.
+std::array<float, 4> sideReach(const Frame& frame, float mapW, float mapH) {
+    std::array<float, 4> reach;
+    reach.fill(-std::numeric_limits<float>::infinity());
     for (const PointF corner : {PointF{0, 0}, PointF{frame.w, 0}, PointF{0, frame.h}, PointF{frame.w, frame.h}}) {
         const float px = (corner.x + frame.camera.x) / 32, py = (corner.y + frame.camera.y) / 16;
         const float u = (px + py) / 2, v = (py - px) / 2;
-        farthest = std::max({farthest, -u, u - mapW, -v, v - mapH});
+        const std::array<float, 4> distance{-v, u - mapW, v - mapH, -u};
+        for (std::size_t i = 0; i < 4; ++i) reach[i] = std::max(reach[i], distance[i]);
     }
-    return farthest;
+    return reach;
 }
 
 void drawEdgeFade(Frame& frame, std::int64_t n) {
     const std::uint32_t rgb = paletteArgb(frame.db, frame.db.config.backgroundColor) & 0x00ffffffu;
     const float w = static_cast<float>(frame.map.width), h = static_cast<float>(frame.map.height);
     const float cells = static_cast<float>(n), bands = 3.0f * cells;
-    const float reach = farthestRing(frame, w, h) + 1;
+    std::array<float, 4> reach = sideReach(frame, w, h);
+    for (float& r : reach) r += 0.1f;  // a few pixels for the edges' rounding
+    const float farthest = *std::max_element(reach.begin(), reach.end());
     const auto at = [&](float u, float v) { return tileScreen(u, v, frame.camera); };
     for (std::int64_t l = 0; l < 3 * n; ++l) {
         const float fl = static_cast<float>(l);
         const float a = cells * fl / bands, b = cells * (fl + 1) / bands;
-        if (!(a <= reach)) break;
+        if (!(a <= farthest)) break;
         const float t = (fl + 0.5f) / bands;
         const auto alpha = static_cast<std::uint32_t>((3 - 2 * t) * t * t * 255);
         const std::uint32_t colour = rgb | alpha << 24;
-        const std::array<PointF, 4> north{at(-a, -a), at(w + a, -a), at(w + b, -b), at(-b, -b)};
-        const std::array<PointF, 4> east{at(w + a, -a), at(w + a, h + a), at(w + b, h + b), at(w + b, -b)};
-        const std::array<PointF, 4> south{at(w + a, h + a), at(-a, h + a), at(-b, h + b), at(w + b, h + b)};
-        const std::array<PointF, 4> west{at(-a, h + a), at(-a, -a), at(-b, -b), at(-b, h + b)};
-        for (const auto& quad : {north, east, south, west}) frame.painter.fillPolygon(quad, colour);
+        const std::array<std::array<PointF, 4>, 4> sides{{
+            {at(-a, -a), at(w + a, -a), at(w + b, -b), at(-b, -b)},  // north
+            {at(w + a, -a), at(w + a, h + a), at(w + b, h + b), at(w + b, -b)},  // east
+            {at(w + a, h + a), at(-a, h + a), at(-b, h + b), at(w + b, h + b)},  // south
+            {at(-a, h + a), at(-a, -a), at(-b, -b), at(-b, h + b)},  // west
+        }};
+        for (std::size_t i = 0; i < 4; ++i)
+            if (a <= reach[i]) frame.painter.fillPolygon(sides[i], colour);
     }
 }
 

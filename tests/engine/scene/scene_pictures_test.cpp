@@ -12,7 +12,7 @@
 
 #include "engine/scene/renderer_scene_painter.hpp"
 #include "render/software_canvas.hpp"
-#include "scene_art.hpp"
+#include "bench/scene_art.hpp"
 #include "scene_fixture.hpp"
 
 namespace bw {
@@ -141,7 +141,7 @@ test::Picture drawPicture(const Picture& picture, const char* saveTo) {
     picture.arrange(yard);
     yard.view.actors = yard.actors;
     if (picture.sprites) {
-        atlas = test::sceneAtlas(canvas.r());
+        atlas = bench::sceneAtlas(canvas.r());
         db->tiles.at("sand").sprite = "sand";
         db->tiles.at("rock").sprite = "rock";
         db->objects.at("pump").sprite = "pump";

@@ -1,4 +1,4 @@
-// Small pixel-art sprites made in code for the scene's pictures: sand and rock tiles with
+// Small pixel-art sprites made in code for the scene's pictures and benchmark: sand and rock tiles with
 // variants, a rock wall block, the pump, a lamp post with flame frames, figures with walking
 // frames, a knife, a canteen and a blood mark. Deterministic: the same call gives the same pixels.
 #pragma once
@@ -15,7 +15,7 @@
 #include "render/sdl_adapter.hpp"
 #include "render/sprite_atlas.hpp"
 
-namespace bw::test {
+namespace bw::bench {
 
 struct Art {
     std::string id;
@@ -201,4 +201,4 @@ inline SpriteAtlas sceneAtlas(Renderer& renderer) {
     return atlas;
 }
 
-}  // namespace bw::test
+}  // namespace bw::bench

@@ -1,0 +1,43 @@
+// The glow and fade textures with a colour baked in, for SDL2's software renderer, which copies a
+// texture several times faster than it modulates one: the same pixels as the modulated copy.
+#include <algorithm>
+
+#include "render/colour.hpp"
+#include "render/effect_pixels.hpp"
+#include "render/renderer.hpp"
+#include "render/sdl_adapter.hpp"
+
+namespace bw {
+
+TextureHandle Renderer::tintedEffect(bool glow, std::uint32_t colour) {
+    if (software_ < 0) {
+        SDL_RendererInfo info{};
+        software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    if (!software_) return nullptr;  // a graphics card modulates for free
+    ++effectClock_;
+    for (TintedEffect& e : tintedEffects_) {
+        if (e.glow == glow && e.colour == colour) {
+            e.lastUse = effectClock_;
+            return e.texture.get();
+        }
+    }
+    // Modulation multiplies each channel and divides by 255; so does the baking.
+    auto pixels = effectPixels(glow);
+    const std::uint32_t r = redOf(colour), g = greenOf(colour), b = blueOf(colour), a = alphaOf(colour);
+    for (std::uint32_t& p : pixels) p = (p >> 24) * a / 255 << 24 | r << 16 | g << 8 | b;
+    OwnedTexture t(sdl::createTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kEffectSize, kEffectSize));
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t.get(), nullptr, pixels.data(), kEffectSize * 4);
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    sdl::setTextureScaleMode(t.get(), sdl::ScaleMode::Linear);
+    if (tintedEffects_.size() >= kTintedEffects) {
+        auto oldest = std::min_element(tintedEffects_.begin(), tintedEffects_.end(),
+                                       [](const TintedEffect& x, const TintedEffect& y) { return x.lastUse < y.lastUse; });
+        tintedEffects_.erase(oldest);
+    }
+    tintedEffects_.push_back({glow, colour, std::move(t), effectClock_});
+    return tintedEffects_.back().texture.get();
+}
+
+}  // namespace bw
