@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/content/config/day_cycle_blend.hpp"
 #include "engine/content/db/content_db.hpp"
 
 namespace bw {
@@ -73,29 +74,12 @@ std::int32_t clockTime(const GameState* state, const ContentDB& db) {
 // Linear between the keys around the time of day, wrapping from the last key of one day to the
 // first of the next; the keys are taken in list order, as written.
 std::int32_t GameState::dayLight(const ContentDB& db) const {
-    const std::vector<DayCycleKey>& keys = db.config.dayCycle;
     const std::int32_t perDay = db.config.ticksPerDay;
-    if (keys.empty() || perDay <= 0) return 0;
+    if (perDay <= 0) return 0;
     const double t = static_cast<double>(clock_detail::tickOfDay(clockTick(), perDay)) * 100.0 / perDay;
-
-    const DayCycleKey* prev = &keys.back();
-    const DayCycleKey* next = &keys.front();
-    for (const DayCycleKey& key : keys) {
-        if (key.at > t) {
-            next = &key;
-            break;
-        }
-        prev = &key;
-    }
-    double span = static_cast<double>(next->at) - prev->at;
-    if (span <= 0) span += 100;
-    double frac = 0;
-    if (span > 0) {
-        double d = t - prev->at;
-        if (d < 0) d += 100;
-        frac = std::clamp(d / span, 0.0, 1.0);
-    }
-    const double light = prev->light + (static_cast<double>(next->light) - prev->light) * frac;
+    const DayCycleBlend blend = blendDayCycle(db.config.dayCycle, t);
+    if (!blend.prev) return 0;
+    const double light = blend.prev->light + (static_cast<double>(blend.next->light) - blend.prev->light) * blend.t;
     return static_cast<std::int32_t>(light);  // toward zero; between two int32 lights, so in range
 }
 
