@@ -7,6 +7,7 @@
 
 #include "engine/content/config/game_config.hpp"
 #include "engine/content/db/content_file.hpp"
+#include "engine/content/map/map_doc.hpp"
 #include "engine/content/ref_resolver.hpp"
 #include "engine/content/types/achievement_def.hpp"
 #include "engine/content/types/death_style.hpp"
@@ -34,8 +35,8 @@ namespace bw {
 class ContentDB final : public RefResolver {
 public:
     // Reads config.json over the defaults, palettes.json, stats.json if present, the record folders
-    // (tiles, objects, perks, npcs, dialogue, items, death_styles, quests, factions, achievements),
-    // then worldmap.json and worldstate.json if present. The source is not kept.
+    // (tiles, objects, maps, perks, npcs, dialogue, items, death_styles, quests, factions,
+    // achievements, prefabs), then worldmap.json and worldstate.json if present. The source is not kept.
     explicit ContentDB(const IContentSource& source);
     ~ContentDB() override;
 
@@ -49,6 +50,8 @@ public:
 
     const TileDef* findTile(std::string_view id) const;
     const ObjectTemplate* findObject(std::string_view id) const;
+    // Maps only: a prefab of the same id is never found here.
+    const MapDoc* findMap(std::string_view id) const;
     const PerkDef* findPerk(std::string_view id) const;
     // The template as read, without any placement's overrides.
     const NpcTemplate* findNpcTemplate(std::string_view id) const;
@@ -61,6 +64,7 @@ public:
     PaletteFile palettes;
     RecordTable<TileDef> tiles;
     RecordTable<ObjectTemplate> objects;
+    RecordTable<MapDoc> maps;
     StatsFile stats;
     RecordTable<PerkDef> perks;
     RecordTable<NpcTemplate> npcTemplates;
@@ -71,6 +75,7 @@ public:
     RecordTable<QuestDef> quests;
     RecordTable<FactionDef> factions;
     RecordTable<AchievementDef> achievements;
+    RecordTable<MapDoc> prefabs;  // apart from `maps`: an id may stand in both
     SurveyMap surveyMap;
     Diagnostics diagnostics;
 };
