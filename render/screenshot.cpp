@@ -12,6 +12,7 @@ bool wantsPng(const std::string& path) { return path.size() >= 4 && path.compare
 }  // namespace
 
 bool Renderer::saveScreenshot(const std::string& path) {
+    flushFrame();
     SDL_Surface* picture = nullptr;
     if (bandZoom_ <= 0) {
         // Called before present, the current target is the canvas at its texture resolution.
