@@ -29,11 +29,12 @@ namespace {
 constexpr double kPixelWide = 64;  // font units per regular pixel across
 constexpr double kPixelHigh = 62.5;  // and down: 16 pixels to VT323's 1000-unit em
 // Where in its pixel a row is sampled, upwards from the pixel's middle, in font units. Capitals
-// are seven dots (560 units) high and come out nine pixels: this offset samples dot rows 1 and 5
-// twice, symmetrically about the middle bar, so B, E, S and 8 keep two equal halves; it keeps the
-// x-height at six pixels and the descender's bottom stroke, and the twin's samples inside their
-// own pixels, so both sizes share the baseline.
-constexpr double kRowOffset = 2.75;
+// are seven dots (560 units) high and come out nine pixels: this offset samples dot rows 2 and 5
+// twice, one in each half, so B, E, S and 8 keep two equal halves, and small letters (five dots in
+// six pixels) get their middle row twice, so c and s stay open. It keeps the x-height at six
+// pixels, the descender's bottom stroke, and the twin's samples inside their own pixels, so both
+// sizes share the baseline.
+constexpr double kRowOffset = 7.5;
 constexpr int kShortestStroke = 16;  // font units; the outline's 4-unit wobble is no stroke
 
 // The characters the launcher draws: printable ASCII and Latin-1.
