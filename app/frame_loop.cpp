@@ -20,7 +20,11 @@ namespace {
 // How long the loop may wait for an event before it needs a frame anyway. Input, window events
 // and posted closures (the check's results, a job's end, the folder dialog's answer) wake it at
 // once; these are the changes no event announces.
-constexpr int kJobFrameMs = 16;  // a job's progress, from its atomics, so the bar moves smoothly
+constexpr int kAnimationFrameMs = 16;  // something on screen moves by itself
+// A job's progress, from its atomics. A bar that grows a few times a second reads as moving, and
+// every frame it changes is drawn whole: without a GPU, OpenGL pays a few milliseconds of several
+// cores for each.
+constexpr int kJobFrameMs = 250;
 constexpr int kGamePollMs = 100;  // a running game's end
 constexpr int kScriptFrameMs = 33;  // a test build's scripted clicks and screenshot keep their pace
 constexpr int kIdleWaitMs = 500;  // nothing moves: a frame now and then costs next to nothing
@@ -105,6 +109,7 @@ void pollGames(App& app) {
 
 int runFrame(App& app) {
     app.clicked = false;
+    app.animating = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(app, event);
     drainPosts(app);
@@ -123,8 +128,9 @@ int runFrame(App& app) {
 }
 
 int nextFrameWait(const App& app) {
-    if (app.job) return kJobFrameMs;
+    if (app.animating) return kAnimationFrameMs;
     int wait = testScriptPending() ? kScriptFrameMs : kIdleWaitMs;
+    if (app.job) wait = std::min(wait, kJobFrameMs);
     if (std::any_of(app.games.begin(), app.games.end(), [](const Game& g) { return g.running; }))
         wait = std::min(wait, kGamePollMs);
     if (app.quitAt != 0) {

@@ -21,8 +21,9 @@ void pollGames(App& app);
 // One turn of the loop without its wait; answers how long the loop may wait for an event (ms).
 int runFrame(App& app);
 
-// How long the loop may wait for an event before the picture may have changed without one: a
-// job's progress, a running game's end, the quit deadline, a test build's script.
+// How long the loop may wait for an event before the picture may have changed without one: an
+// animation on screen, a job's progress, a running game's end, the quit deadline, a test build's
+// script.
 int nextFrameWait(const App& app);
 
 // Frames until `quit`, each drawn only when it differs from the one shown, waiting for events in

@@ -165,7 +165,13 @@ TEST(NextFrameWait, OnlyWhatNoEventAnnouncesShortensTheWait) {
     const Case cases[] = {
         {"idle: long waits, woken by events and posts", [](App&) {}, 250, 5000},
         {"a check runs: its results come as posts", [](App& a) { a.checking = true; }, 250, 5000},
-        {"a job's progress moves the bar", [](App& a) { a.job = std::make_shared<JobState>(); }, 1, 16},
+        {"a job's progress moves the bar", [](App& a) { a.job = std::make_shared<JobState>(); }, 1, 250},
+        {"an animation on screen",
+         [](App& a) {
+             a.job = std::make_shared<JobState>();
+             a.animating = true;
+         },
+         1, 16},
         {"a game may end", [](App& a) { a.games[0].running = true; }, 1, 100},
         {"the quit deadline", [](App& a) { a.quitAt = SDL_GetTicks64() + 40; }, 1, 41},
     };
