@@ -3,9 +3,8 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-
 #include <algorithm>
+#include <cstdio>
 
 #include "app/app.hpp"
 #include "app/check.hpp"

@@ -23,11 +23,7 @@ bool Renderer::saveScreenshot(const std::string& path) {
         if (!sdl::getRenderOutputSize(sdl_, &ow, &oh) || ow <= 0 || oh <= 0) return false;
         OwnedTexture whole = makeTargetTexture(ow, oh);
         if (!whole) return false;
-        SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
-        float sx = 1, sy = 1;
-        SDL_RenderGetScale(sdl_, &sx, &sy);
-        SDL_SetRenderTarget(sdl_, whole.get());
-        sdl::setRenderScale(sdl_, 1, 1);
+        const sdl::ScopedTarget into(sdl_, whole.get());
         SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
         SDL_RenderClear(sdl_);
         if (band_) {
@@ -41,8 +37,6 @@ bool Renderer::saveScreenshot(const std::string& path) {
             sdl::renderTexture(sdl_, canvasTexture_.get(), nullptr, &dst);
         }
         picture = sdl::renderReadPixels(sdl_);
-        SDL_SetRenderTarget(sdl_, previous);
-        sdl::setRenderScale(sdl_, sx, sy);
     }
     if (!picture) return false;
 

@@ -35,21 +35,17 @@ TextureHandle Renderer::tintedPage(TextureHandle page, std::uint32_t colour) {
     OwnedTexture copy(sdl::createTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, w, h));
     if (!copy) return nullptr;
 
-    SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(sdl_, &sx, &sy);
-    SDL_SetRenderTarget(sdl_, copy.get());
-    sdl::setRenderScale(sdl_, 1, 1);
-    // Copied without blending, the modulated colour and alpha land in the copy as they are.
     SDL_BlendMode pageBlend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(page, &pageBlend);
-    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
-    sdl::modulateTexture(page, colour);
-    sdl::renderTexture(sdl_, page, nullptr, nullptr);
-    SDL_SetTextureBlendMode(page, pageBlend);
-    sdl::modulateTexture(page, 0xffffffff);
-    SDL_SetRenderTarget(sdl_, previous);
-    sdl::setRenderScale(sdl_, sx, sy);
+    {
+        const sdl::ScopedTarget into(sdl_, copy.get());
+        // Copied without blending, the modulated colour and alpha land in the copy as they are.
+        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+        sdl::modulateTexture(page, colour);
+        sdl::renderTexture(sdl_, page, nullptr, nullptr);
+        SDL_SetTextureBlendMode(page, pageBlend);
+        sdl::modulateTexture(page, 0xffffffff);
+    }
     SDL_SetTextureBlendMode(copy.get(), pageBlend);
     sdl::setTextureScaleMode(copy.get(), sdl::ScaleMode::Nearest);
 
