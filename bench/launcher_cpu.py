@@ -157,10 +157,10 @@ def measure(launcher, site, display, driver, state, seconds, work):
         env["BW_TEST_CLICKS"] = ";".join("0:%d,%d" % INSTALL for _ in range(CLICKS))
     app = subprocess.Popen([launcher, "--portable"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        manifest = "/games/" + os.path.basename(os.path.dirname(site.zips[-1])) + "/latest-linux.json"
         if state == "idle":
-            wait_for(lambda: site.requested(manifest), 30, "the check of the site")
-            time.sleep(3)  # the check's last answers, then nothing moves
+            # The launcher's own manifest is the check's last question.
+            wait_for(lambda: site.requested("/launcher/latest-linux.json"), 60, "the check of the site")
+            time.sleep(3)  # its answer, then nothing moves
         else:
             wait_for(lambda: site.requested(site.zips[0]), 60, "the download to start")
             time.sleep(CLICKS / 6.0)  # the script's last clicks, which keep frames coming
