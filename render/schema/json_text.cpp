@@ -8,6 +8,11 @@ namespace {
 // Whether arrays and objects nest deeper than `limit` anywhere in the text. Brackets inside strings
 // don't count; a text that isn't JSON may be miscounted, which is harmless as the parser refuses it.
 bool nestsDeeperThan(std::string_view text, std::size_t limit) {
+    // Nearly every document opens fewer brackets in all than the limit, which a plain count (that
+    // the compiler can vectorise) settles without following strings and escapes.
+    std::size_t opened = 0;
+    for (const char c : text) opened += static_cast<std::size_t>(c == '[') + static_cast<std::size_t>(c == '{');
+    if (opened <= limit) return false;
     std::size_t depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {

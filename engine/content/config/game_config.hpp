@@ -34,7 +34,7 @@
 
 namespace bw {
 
-inline constexpr std::string_view kDefaultCreationTitle = "Who will you be?";
+inline constexpr std::string_view kDefaultCreationTitle = "WHO WILL YOU BE";
 
 struct GameInfo {
     std::string title = "Bramwick";

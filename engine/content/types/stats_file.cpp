@@ -1,7 +1,13 @@
-// The named readers of stats.json: instances of the schema-driven reader over the lists.
+// The named readers of stats.json (instances of the schema-driven reader) and the stat lookup.
 #include "engine/content/types/stats_file.hpp"
 
 namespace bw {
+
+const StatDef* findStatDef(const std::vector<StatDef>& stats, std::string_view id) {
+    for (const StatDef& stat : stats)
+        if (stat.id == id) return &stat;
+    return nullptr;
+}
 
 void readStatsFile(const ordered_json& value, StatsFile& target, const ReadContext& context, std::string_view path) {
     readObject(value, target, context, path);

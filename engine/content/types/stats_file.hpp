@@ -51,6 +51,9 @@ struct StatsFile {
     }
 };
 
+// The first stat of the list whose id is exactly `id`, or null; a plain walk, the lists are short.
+const StatDef* findStatDef(const std::vector<StatDef>& stats, std::string_view id);
+
 void readStatsFile(const ordered_json& value, StatsFile& target, const ReadContext& context, std::string_view path);
 void readStatDefList(const ordered_json& value, std::vector<StatDef>& target, const ReadContext& context,
                      std::string_view path);

@@ -1,7 +1,13 @@
-// The readers of the world state, its variables and rules, and their two enumerations.
+// The readers of the world state, its variables and rules, and their two enumerations; the variable lookup.
 #include "engine/content/types/world_state.hpp"
 
 namespace bw {
+
+const WorldVariable* WorldState::findVariable(std::string_view id) const {
+    for (const WorldVariable& variable : variables)
+        if (variable.id == id) return &variable;
+    return nullptr;
+}
 
 void readWorldState(const ordered_json& value, WorldState& target, const ReadContext& context, std::string_view path) {
     readObject(value, target, context, path);

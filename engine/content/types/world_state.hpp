@@ -85,6 +85,9 @@ struct WorldState {
 
     bool operator==(const WorldState&) const = default;
 
+    // The first variable whose id is exactly `id`, or null; a plain walk, the list is short.
+    const WorldVariable* findVariable(std::string_view id) const;
+
     template <class V>
     static constexpr void reflect(V&& visit) {
         visit(field(&WorldState::schemaVersion, "schemaVersion", "Schema version").notOverridable());

@@ -1,0 +1,139 @@
+// Loading a generated game of 2,000 content files into the content database, from memory and from
+// a folder, beside nlohmann::ordered_json::parse alone on the same files: files per second (of
+// processor time), the ratio to the parse (target: loading costs at most 1.5x the parse alone) and
+// peak heap memory.
+#include <malloc.h>
+#include <unistd.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <time.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/generated_game.hpp"
+#include "engine/content/db/content_db.hpp"
+#include "engine/content/db/folder_source.hpp"
+
+// ---- Heap accounting: every allocation of the program goes through these ------------------------
+
+namespace {
+std::size_t gLiveBytes = 0;
+std::size_t gPeakBytes = 0;
+
+void* counted(std::size_t size) {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr) throw std::bad_alloc();
+    gLiveBytes += malloc_usable_size(p);
+    gPeakBytes = std::max(gPeakBytes, gLiveBytes);
+    return p;
+}
+void uncounted(void* p) noexcept {
+    if (p == nullptr) return;
+    gLiveBytes -= malloc_usable_size(p);
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return counted(size); }
+void* operator new[](std::size_t size) { return counted(size); }
+void operator delete(void* p) noexcept { uncounted(p); }
+void operator delete[](void* p) noexcept { uncounted(p); }
+void operator delete(void* p, std::size_t) noexcept { uncounted(p); }
+void operator delete[](void* p, std::size_t) noexcept { uncounted(p); }
+
+namespace {
+
+constexpr std::size_t kFiles = 2000;
+constexpr int kRounds = 15;
+
+// Processor time of this thread: other programs sharing the machine stretch wall time, not this.
+double threadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Measure {
+    std::function<void()> work;
+    std::function<void()> prepare;  // before each timed run, outside the timing
+    double seconds = 1e300;         // the best run
+    std::size_t peakBytes = 0;      // heap in use at the worst moment, above what was in use before
+
+    void run() {
+        prepare();
+        const std::size_t before = gLiveBytes;
+        gPeakBytes = gLiveBytes;
+        const double start = threadSeconds();
+        work();
+        seconds = std::min(seconds, threadSeconds() - start);
+        peakBytes = std::max(peakBytes, gPeakBytes - before);
+    }
+};
+
+double mib(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+}  // namespace
+
+int main() {
+    namespace fs = std::filesystem;
+    const bw::MemorySource game = bw::bench::generateGame(kFiles);
+    std::size_t totalBytes = 0;
+    for (const auto& [path, text] : game.files()) totalBytes += text.size();
+
+    // The same files in a folder, for loading through the file system (from the page cache).
+    const fs::path folder = fs::temp_directory_path() / ("bw-content-load-bench-" + std::to_string(::getpid()));
+    for (const auto& [path, text] : game.files()) {
+        fs::create_directories((folder / path).parent_path());
+        std::ofstream(folder / path, std::ios::binary) << text;
+    }
+
+    // Loading is timed without dropping the database it built; a parsed value, though, is dropped
+    // as part of its parse, as loading drops each file's value once its record is read. The three
+    // take turns, round after round, so a busy machine slows them alike; each keeps its best run.
+    std::optional<bw::ContentDB> db;
+    const bw::FolderSource source(folder.string());
+    Measure parse{[&] {
+                      for (const auto& [path, text] : game.files()) {
+                          const auto value = nlohmann::ordered_json::parse(text, nullptr, false);
+                          if (value.is_discarded()) std::abort();
+                      }
+                  },
+                  [] {}};
+    Measure fromMemory{[&] { db.emplace(game); }, [&] { db.reset(); }};
+    Measure fromFolder{[&] { db.emplace(source); }, [&] { db.reset(); }};
+    std::size_t diagnostics = 0, records = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        parse.run();
+        fromMemory.run();
+        diagnostics = db->diagnostics.size();
+        records = db->tiles.size() + db->objects.size() + db->npcTemplates.size() + db->items.size() +
+                  db->dialogues.size() + db->quests.size() + db->perks.size() + db->factions.size() +
+                  db->achievements.size() + db->deathStyles.size();
+        fromFolder.run();
+    }
+    db.reset();
+    fs::remove_all(folder);
+
+    std::printf("generated game: %zu files, %.2f MiB of JSON, %zu records filed, %zu diagnostics\n", game.files().size(),
+                mib(totalBytes), records, diagnostics);
+    std::printf("ordered_json::parse alone  %8.1f ms  %9.0f files/s  peak heap %7.2f MiB\n", parse.seconds * 1e3,
+                kFiles / parse.seconds, mib(parse.peakBytes));
+    std::printf("ContentDB from memory      %8.1f ms  %9.0f files/s  peak heap %7.2f MiB\n", fromMemory.seconds * 1e3,
+                kFiles / fromMemory.seconds, mib(fromMemory.peakBytes));
+    std::printf("ContentDB from a folder    %8.1f ms  %9.0f files/s  peak heap %7.2f MiB\n", fromFolder.seconds * 1e3,
+                kFiles / fromFolder.seconds, mib(fromFolder.peakBytes));
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::printf("process peak resident: %.1f MiB\n", usage.ru_maxrss / 1024.0);
+    std::printf("loading / parse alone: %.2fx from memory, %.2fx from a folder (target <= 1.5x)\n",
+                fromMemory.seconds / parse.seconds, fromFolder.seconds / parse.seconds);
+    return diagnostics == 0 ? 0 : 1;
+}

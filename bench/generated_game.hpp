@@ -1,0 +1,240 @@
+// A generator of large games for the loading benchmark: any number of content files, every record
+// folder used, records of realistic size that reference each other and load with no diagnostics.
+// Deterministic: the same count always gives the same files.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "engine/content/db/memory_source.hpp"
+
+namespace bw::bench {
+
+namespace detail {
+
+inline std::string id(const char* stem, std::size_t n) { return std::string(stem) + "_" + std::to_string(n); }
+
+inline std::string rootConfig() {
+    return R"({
+  "schemaVersion": 1,
+  "game": {"title": "Generated", "saveFolder": "Generated"},
+  "playerTemplate": "npc_0",
+  "playerSpawn": "gate",
+  "levelXp": [100, 250, 500, 900, 1400, 2000, 2700, 3500],
+  "backgroundColor": "ui.black",
+  "cursorColor": "ui.yellow",
+  "playerColors": ["ui.yellow", "ui.green", "ui.red", "ui.blue"],
+  "exitColor": "ui.green",
+  "startingWater": 5,
+  "startingKit": {"items": [{"item": "item_0", "count": 2}], "water": 2},
+  "ticksPerDay": 7200,
+  "combat": {"hpBase": 20, "bodyPlans": [{"id": "human", "zones": [{"id": "head", "name": "Head", "hitModifier": -20,
+    "damagePercent": 200}, {"id": "torso", "name": "Torso"}, {"id": "legs", "name": "Legs", "apLoss": 1}]}]},
+  "reputation": [{"id": "hated", "name": "Hated", "min": -100, "hostile": true},
+                 {"id": "known", "name": "Known", "min": 0, "pricePercent": 100},
+                 {"id": "liked", "name": "Liked", "min": 50, "pricePercent": 90}],
+  "backgrounds": [{"id": "drifter", "name": "Drifter", "description": "Walked in from the flats.",
+                   "attributes": [{"id": "grit", "value": 1}], "skills": [{"id": "blades", "value": 10}]}],
+  "rumours": [{"text": "They say the pump is cursed."}, {"text": "Water is cheap up north.", "when": {"var": "var_1", "gte": 2}}],
+  "priceVar": "var_0"
+})";
+}
+
+inline std::string rootPalettes() {
+    std::string roles;
+    const char* names[] = {"black", "yellow", "green", "red", "blue", "sand", "rock", "lamp", "blood", "paper"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        if (i > 0) roles += ", ";
+        roles += R"({"role": ")" + std::string(names[i]) + R"(", "hex": "#)" + std::to_string(102030 + i * 7) + R"("})";
+    }
+    return R"({"schemaVersion": 1, "palettes": [{"id": "ui", "name": "Interface", "colors": [)" + roles +
+           R"(]}, {"id": "land", "name": "Land", "colors": [)" + roles + "]}]}";
+}
+
+inline std::string rootStats() {
+    return R"({"schemaVersion": 1,
+  "attributes": [{"id": "grit", "name": "Grit", "min": 1, "max": 10, "default": 5, "description": "Staying power."},
+                 {"id": "wits", "name": "Wits", "min": 1, "max": 10, "default": 5, "description": "Quick thinking."}],
+  "skills": [{"id": "blades", "name": "Blades", "default": 10}, {"id": "locks", "name": "Locks", "minigame": "pick"},
+             {"id": "talk", "name": "Talk", "default": 5}]})";
+}
+
+inline std::string rootWorldState() {
+    std::string variables;
+    for (std::size_t i = 0; i < 40; ++i) {
+        if (i > 0) variables += ",\n    ";
+        variables += R"({"id": ")" + id("var", i) + R"(", "type": "int", "default": )" + std::to_string(i % 7) +
+                     R"(, "category": "story", "description": "Generated variable.", "min": 0, "max": 100})";
+    }
+    return R"({"schemaVersion": 1, "variables": [
+    )" + variables + R"(],
+  "rules": [{"id": "rule_0", "when": {"var": "var_2", "gte": 3}, "effects": {"vars": [{"var": "var_3", "add": 1}]}}]})";
+}
+
+inline std::string rootWorldMap() {
+    return R"({"schemaVersion": 1, "name": "Flats", "paper": "land.paper",
+  "regions": [{"id": "flats", "name": "Flats", "from": {"x": 0, "y": 0}, "to": {"x": 39, "y": 23}, "color": "land.sand"}],
+  "locations": [{"id": "wells", "name": "Wells", "pos": {"x": 4, "y": 5}}]})";
+}
+
+inline std::string tile(std::size_t n) {
+    return R"({"schemaVersion": 1, "id": ")" + id("tile", n) + R"(", "name": "Tile )" + std::to_string(n) +
+           R"(", "blocksMovement": )" + (n % 5 == 0 ? "true" : "false") + R"(, "moveCost": )" +
+           std::to_string(100 + n % 300) + R"(, "color": "land.sand", "sprite": "tile_sprite", "step": "sand_step"})";
+}
+
+inline std::string object(std::size_t n, std::size_t items) {
+    std::string text = R"({
+  "schemaVersion": 1,
+  "id": ")" + id("object", n) + R"(",
+  "name": "Object )" + std::to_string(n) + R"(",
+  "color": "land.rock",
+  "sprite": "crate",
+  "light": {"color": "land.lamp", "radius": 64, "pulseMs": 2000, "pulseDepth": 30, "flicker": 10,
+            "colors": ["ui.yellow", "ui.red"], "cycleMs": 1500},
+  "container": {"items": [{"item": ")" + id("item", n % items) + R"(", "count": 2}]},
+  "sign": {"lines": [{"text": "CLOSED", "when": {"var": "var_1", "eq": 0}}, {"text": "OPEN"}]},
+  "task": {"verb": "Repair", "minigame": "bolts", "skill": "locks", "seconds": 3,
+           "effects": {"vars": [{"var": "var_4", "set": 1}], "xp": 50, "log": "Fixed."}}
+})";
+    return text;
+}
+
+inline std::string npc(std::size_t n, std::size_t items, std::size_t dialogues, std::size_t factions) {
+    return R"({
+  "schemaVersion": 1,
+  "id": ")" + id("npc", n) + R"(",
+  "name": "Person )" + std::to_string(n) + R"(",
+  "description": "Someone who lives here.",
+  "voice": "Short and dry.",
+  "color": "land.rock",
+  "sprite": "person",
+  "level": )" + std::to_string(1 + n % 20) + R"(,
+  "attributes": [{"id": "grit", "value": 6}, {"id": "wits", "value": 4}],
+  "skills": [{"id": "blades", "value": 30}, {"id": "talk", "value": 15}],
+  "faction": ")" + id("faction", n % factions) + R"(",
+  "dialogue": ")" + id("dialogue", n % dialogues) + R"(",
+  "inventory": {"items": [{"item": ")" + id("item", n % items) + R"(", "count": 2},
+                          {"item": ")" + id("item", (n + 1) % items) + R"("}], "water": 3},
+  "barks": ["Hot today.", "Mind the pump.", "Water's dear."],
+  "hostile": )" + (n % 4 == 0 ? "true" : "false") + R"(,
+  "aggroRange": 5,
+  "xpValue": 25,
+  "body": "human"
+})";
+}
+
+inline std::string item(std::size_t n) {
+    if (n % 3 == 0) {
+        return R"({"schemaVersion": 1, "id": ")" + id("item", n) + R"(", "name": "Knife )" + std::to_string(n) +
+               R"(", "description": "Sharp enough.", "category": "weapon", "value": 12, "weight": 3, "equip": "weapon",
+  "weapon": {"skill": "blades", "apCost": 2, "damageMin": 1, "damageMax": 4, "range": 1, "crit": 5},
+  "color": "land.rock", "sprite": "knife", "tags": ["blade", "metal"]})";
+    }
+    return R"({"schemaVersion": 1, "id": ")" + id("item", n) + R"(", "name": "Canteen )" + std::to_string(n) +
+           R"(", "description": "Dented, but it holds.", "category": "medical", "value": 5, "weight": 8, "stackSize": 5,
+  "use": {"message": "You drink.", "effects": {"water": 1, "vars": [{"var": "var_5", "add": 1}]}, "consumed": true},
+  "color": "land.rock", "sprite": "canteen", "tags": ["drink"]})";
+}
+
+inline std::string dialogue(std::size_t n, std::size_t quests) {
+    const std::string quest = id("quest", n % quests);
+    return R"({
+  "schemaVersion": 1,
+  "id": ")" + id("dialogue", n) + R"(",
+  "start": "hello",
+  "nodes": [
+    {"id": "hello", "text": "What do you want?", "choices": [
+      {"text": "Work.", "next": "work"},
+      {"text": "Talk me down the price.", "check": {"skill": "talk", "value": 30}, "success": "cheap", "failure": "no"},
+      {"text": "Nothing.", "showWhen": {"var": "var_6", "lte": 3}}]},
+    {"id": "work", "text": "Fix the pump and we're square.",
+     "effects": {"quests": [{"quest": ")" + quest + R"(", "stage": "asked"}]},
+     "choices": [{"text": "Fine.", "effects": {"vars": [{"var": "var_7", "add": 1}]}}]},
+    {"id": "cheap", "text": "Fine, forty.", "effects": {"vars": [{"var": "var_0", "set": 40}]}, "choices": [{"text": "Thanks."}]},
+    {"id": "no", "text": "Fifty. Take it or leave it.", "choices": [{"text": "Leave it."}]}
+  ]
+})";
+}
+
+inline std::string quest(std::size_t n) {
+    return R"({
+  "schemaVersion": 1,
+  "id": ")" + id("quest", n) + R"(",
+  "title": "Errand )" + std::to_string(n) + R"(",
+  "stages": [
+    {"id": "asked", "log": "Someone wants a job done.", "objective": "Do the job, {var_2} so far",
+     "advanceWhen": [{"when": {"var": "var_2", "gte": 3}, "to": "working"}]},
+    {"id": "working", "log": "Halfway there.", "effects": {"xp": 25},
+     "advanceWhen": [{"when": {"all": [{"var": "var_2", "gte": 6}, {"var": "var_3", "eq": 1}]}, "to": "done"}]},
+    {"id": "done", "log": "Done.", "final": true, "outcome": "Done", "effects": {"xp": 100}}
+  ]
+})";
+}
+
+inline std::string perk(std::size_t n) {
+    return R"({"schemaVersion": 1, "id": ")" + id("perk", n) + R"(", "name": "Perk )" + std::to_string(n) +
+           R"(", "description": "Does a thing.", "category": "combat", "ranks": [
+  {"name": "One", "description": "+5 to hit.", "requires": {"skill": "blades", "gte": 20}, "effects": {"hitChance": 5}},
+  {"name": "Two", "description": "+10 to hit.", "requires": {"skill": "blades", "gte": 40}, "effects": {"hitChance": 10,
+   "statModifiers": [{"skill": "blades", "amount": 5}]}}]})";
+}
+
+inline std::string faction(std::size_t n) {
+    return R"({"schemaVersion": 1, "id": ")" + id("faction", n) + R"(", "name": "Faction )" + std::to_string(n) +
+           R"(", "description": "Keepers.", "color": "ui.green", "startingReputation": 10,
+  "whyExists": "Someone has to.", "eats": "A cut.", "money": "Pumps.", "whoJoins": "The thirsty.",
+  "whoHates": "Everyone else.", "wantsNow": "More pumps.", "internalSplit": "The price."})";
+}
+
+inline std::string achievement(std::size_t n) {
+    return R"({"schemaVersion": 1, "id": ")" + id("achievement", n) + R"(", "name": "Feat )" + std::to_string(n) +
+           R"(", "description": "Did it.", "category": "story", "rarity": "rare", "when": {"var": "var_8", "gte": 1}})";
+}
+
+inline std::string deathStyle(std::size_t n) {
+    return R"({"schemaVersion": 1, "id": ")" + id("death", n) +
+           R"(", "logLine": "{target} falls.", "skills": ["blades"], "tier": 3, "weight": 20, "decal": "land.blood",
+  "dyingFrames": 4})";
+}
+
+}  // namespace detail
+
+// A game of exactly `fileCount` content files (at least 15): five root files and the rest spread
+// over the ten record folders.
+inline MemorySource generateGame(std::size_t fileCount) {
+    using namespace detail;
+    MemorySource game;
+    game.add("config.json", rootConfig());
+    game.add("palettes.json", rootPalettes());
+    game.add("stats.json", rootStats());
+    game.add("worldstate.json", rootWorldState());
+    game.add("worldmap.json", rootWorldMap());
+
+    // Shares of the records, in per cent.
+    const std::size_t records = fileCount > 5 ? fileCount - 5 : 0;
+    const std::array<std::size_t, 10> share = {10, 14, 20, 20, 10, 8, 6, 4, 4, 4};
+    std::array<std::size_t, 10> count{};
+    std::size_t given = 0;
+    for (std::size_t i = 0; i < share.size(); ++i) given += count[i] = std::max<std::size_t>(1, records * share[i] / 100);
+    count[3] += records > given ? records - given : 0;  // the rounding's rest goes to items
+    const auto [tiles, objects, npcs, items, dialogues, quests, perks, factions, achievements, deaths] = count;
+
+    for (std::size_t n = 0; n < tiles; ++n) game.add("tiles/" + id("tile", n) + ".json", tile(n));
+    for (std::size_t n = 0; n < objects; ++n) game.add("objects/" + id("object", n) + ".json", object(n, items));
+    for (std::size_t n = 0; n < npcs; ++n)
+        game.add("npcs/" + id("npc", n) + ".json", npc(n, items, dialogues, factions));
+    for (std::size_t n = 0; n < items; ++n) game.add("items/" + id("item", n) + ".json", item(n));
+    for (std::size_t n = 0; n < dialogues; ++n)
+        game.add("dialogue/" + id("dialogue", n) + ".json", dialogue(n, quests));
+    for (std::size_t n = 0; n < quests; ++n) game.add("quests/" + id("quest", n) + ".json", quest(n));
+    for (std::size_t n = 0; n < perks; ++n) game.add("perks/" + id("perk", n) + ".json", perk(n));
+    for (std::size_t n = 0; n < factions; ++n) game.add("factions/" + id("faction", n) + ".json", faction(n));
+    for (std::size_t n = 0; n < achievements; ++n)
+        game.add("achievements/" + id("achievement", n) + ".json", achievement(n));
+    for (std::size_t n = 0; n < deaths; ++n) game.add("death_styles/" + id("death", n) + ".json", deathStyle(n));
+    return game;
+}
+
+}  // namespace bw::bench

@@ -1,0 +1,67 @@
+// The envelope every content file shares (a JSON object with "schemaVersion" 1) and the loading of
+// one record folder: each "<id>.json" read, checked, and filed under its id in a table.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "render/schema/content_source.hpp"
+#include "render/schema/schema.hpp"
+
+namespace bw {
+
+// A table of records by id, in byte-wise id order. Lookups take a view, so finding allocates nothing.
+template <class T>
+using RecordTable = std::map<std::string, T, std::less<>>;
+
+// The newest content format this engine reads.
+inline constexpr std::int64_t kContentSchemaVersion = 1;
+
+// Reads `path` from the source and checks its envelope; on any failure one error with `path` as
+// its file ("file not found", the parser's message, "top level must be a JSON object", or a
+// schemaVersion message at "schemaVersion") and none.
+std::optional<ordered_json> readContentFile(const IContentSource& source, std::string_view path,
+                                            Diagnostics& diagnostics);
+
+// The same checks on a text already read (an optional file the caller has found present).
+std::optional<ordered_json> parseContentFile(std::string_view text, std::string_view path, Diagnostics& diagnostics);
+
+// Every listed name ending in ".json" (case-sensitive) is read as "<folder>/<name>" in the
+// source's order; a record whose id differs from the name less ".json" is reported and dropped,
+// and an id already in the table keeps its first record.
+template <class T>
+void loadRecordDir(const IContentSource& source, std::string_view folder, RecordTable<T>& table,
+                   Diagnostics& diagnostics, ReadFn<T> read);
+
+// ---- Definitions --------------------------------------------------------------------------------
+
+namespace detail {
+// The stem of a content file's name, or none for a name that is no content file.
+std::optional<std::string_view> contentFileStem(std::string_view name);
+// The id-mismatch error, or nothing when the record's id is its file's stem.
+bool recordIdMatches(std::string_view id, std::string_view stem, Diagnostics& diagnostics, const std::string& path);
+}  // namespace detail
+
+template <class T>
+void loadRecordDir(const IContentSource& source, std::string_view folder, RecordTable<T>& table,
+                   Diagnostics& diagnostics, ReadFn<T> read) {
+    for (const std::string& name : source.list(folder)) {
+        const auto stem = detail::contentFileStem(name);
+        if (!stem) continue;
+        std::string path;
+        path.reserve(folder.size() + 1 + name.size());
+        path.append(folder).append("/").append(name);
+        const std::optional<ordered_json> document = readContentFile(source, path, diagnostics);
+        if (!document) continue;
+        T record{};
+        read(*document, record, ReadContext{diagnostics, path}, "");
+        if (!detail::recordIdMatches(record.id, *stem, diagnostics, path)) continue;
+        std::string id = record.id;
+        table.try_emplace(std::move(id), std::move(record));  // a name listed twice keeps its first record
+    }
+}
+
+}  // namespace bw
