@@ -1,9 +1,5 @@
-<<<<<<< HEAD
-// Readers and writers of conditions, lists of conditions, optional conditions and the stat names.
-=======
-// Readers and field checks of conditions, lists of conditions, optional conditions and the stat
-// names, and the count of a condition's subjects.
->>>>>>> mapcheck
+// Readers, writers and field checks of conditions, lists of conditions, optional conditions and the
+// stat names, and the count of a condition's subjects.
 #include "engine/content/shared/condition.hpp"
 
 #include "engine/content/field_checks.hpp"
@@ -43,13 +39,11 @@ void readConditionStat(const ordered_json& value, ConditionStat& target, const R
     readEnum(value, target, context, path);
 }
 
-<<<<<<< HEAD
 ordered_json writeCondition(const Condition& condition) { return writeRecord(condition); }
 
 ordered_json writeConditionList(const std::vector<Condition>& conditions) { return writeRecordList(conditions); }
 
 ordered_json writeConditionStat(ConditionStat stat) { return writeEnum(stat); }
-=======
 
 void validateConditionFields(const Condition& condition, const ValidationContext& context, std::string_view path) {
     validateFields(condition, context, path);
@@ -59,6 +53,5 @@ void checkOptionalCondition(const std::optional<Condition>& condition, const Fie
                             const ValidationContext& context, std::string_view path) {
     checkRequired(condition, field, context, path);
 }
->>>>>>> mapcheck
 
 }  // namespace bw

@@ -136,7 +136,6 @@ void readOptionalCondition(const ordered_json& value, std::optional<Condition>& 
 void readConditionStat(const ordered_json& value, ConditionStat& target, const ReadContext& context,
                        std::string_view path);
 
-<<<<<<< HEAD
 // Every key flagged omit-if-default: only what the condition tests is written (empty lists and
 // strings, absent comparisons and a false `since` are left out), so one that tests nothing is {}.
 ordered_json writeCondition(const Condition& condition);
@@ -144,13 +143,12 @@ ordered_json writeCondition(const Condition& condition);
 ordered_json writeConditionList(const std::vector<Condition>& conditions);
 // The stat's name; a value outside the table is the empty string.
 ordered_json writeConditionStat(ConditionStat stat);
-=======
+
 // Field checks through the validating walk: ill-formed and unresolved ids, at every level of
 // nesting. Which keys may stand together is checked by `validateCondition` (condition_checks.hpp).
 void validateConditionFields(const Condition& condition, const ValidationContext& context, std::string_view path);
 // Absent: "required field is missing" when the field is required; present: its fields at `path`.
 void checkOptionalCondition(const std::optional<Condition>& condition, const FieldInfo& field,
                             const ValidationContext& context, std::string_view path);
->>>>>>> mapcheck
 
 }  // namespace bw

@@ -1,8 +1,4 @@
-<<<<<<< HEAD
-// Reading and writing an outcome through its field list.
-=======
-// Reading and field checks of an outcome, through its field list.
->>>>>>> mapcheck
+// Reading, writing and field checks of an outcome, through its field list.
 #include "engine/content/shared/effects.hpp"
 
 #include "engine/content/field_checks.hpp"
