@@ -82,6 +82,7 @@ bool ContentDB::exists(RefKind kind, std::string_view id) const {
 
 const TileDef* ContentDB::findTile(std::string_view id) const { return findIn(tiles, id); }
 const ObjectTemplate* ContentDB::findObject(std::string_view id) const { return findIn(objects, id); }
+const MapDoc* ContentDB::findMap(std::string_view id) const { return findIn(maps, id); }
 const PerkDef* ContentDB::findPerk(std::string_view id) const { return findIn(perks, id); }
 const NpcTemplate* ContentDB::findNpcTemplate(std::string_view id) const { return findIn(npcTemplates, id); }
 const Dialogue* ContentDB::findDialogue(std::string_view id) const { return findIn(dialogues, id); }

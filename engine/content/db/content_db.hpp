@@ -7,6 +7,7 @@
 
 #include "engine/content/config/game_config.hpp"
 #include "engine/content/db/content_file.hpp"
+#include "engine/content/map/map_doc.hpp"
 #include "engine/content/ref_resolver.hpp"
 #include "engine/content/types/achievement_def.hpp"
 #include "engine/content/types/death_style.hpp"
@@ -49,6 +50,7 @@ public:
 
     const TileDef* findTile(std::string_view id) const;
     const ObjectTemplate* findObject(std::string_view id) const;
+    const MapDoc* findMap(std::string_view id) const;
     const PerkDef* findPerk(std::string_view id) const;
     // The template as read, without any placement's overrides.
     const NpcTemplate* findNpcTemplate(std::string_view id) const;
@@ -61,6 +63,7 @@ public:
     PaletteFile palettes;
     RecordTable<TileDef> tiles;
     RecordTable<ObjectTemplate> objects;
+    RecordTable<MapDoc> maps;
     StatsFile stats;
     RecordTable<PerkDef> perks;
     RecordTable<NpcTemplate> npcTemplates;
