@@ -16,6 +16,18 @@ std::int64_t listedBonus(const std::vector<IdValue>& entries, std::string_view i
     return total;
 }
 
+// The exact bonus: a sum of 32-bit terms, as many as the lists hold, which 64 bits can't overflow.
+std::int64_t bonusTotal(const ContentDB& db, const CharacterSheet& sheet, std::string_view id, StatKind kind) {
+    std::int64_t total = 0;
+    for (const PerkEffects& effects : activePerkEffects(db, sheet)) {
+        for (const StatModifier& modifier : effects.statModifiers) {
+            const std::string& named = kind == StatKind::Attribute ? modifier.attribute : modifier.skill;
+            if (named == id) total += modifier.amount;
+        }
+    }
+    return total + listedBonus(sheet.worn, id) + listedBonus(sheet.dosed, id);
+}
+
 }  // namespace
 
 std::vector<std::reference_wrapper<const PerkEffects>> activePerkEffects(const ContentDB& db,
@@ -63,31 +75,22 @@ PerkBodyBonus perkBodyBonus(const ContentDB& db, const CharacterSheet& sheet, st
 }
 
 std::int32_t statBonus(const ContentDB& db, const CharacterSheet& sheet, std::string_view id, StatKind kind) {
-    std::int64_t total = 0;
-    for (const PerkEffects& effects : activePerkEffects(db, sheet)) {
-        for (const StatModifier& modifier : effects.statModifiers) {
-            const std::string& named = kind == StatKind::Attribute ? modifier.attribute : modifier.skill;
-            if (named == id) total += modifier.amount;
-        }
-    }
-    total += listedBonus(sheet.worn, id);
-    total += listedBonus(sheet.dosed, id);
-    return clampedInt32(total);
+    return clampedInt32(bonusTotal(db, sheet, id, kind));
 }
 
 std::int32_t attributeValue(const ContentDB& db, const CharacterSheet& sheet, std::string_view attribute) {
-    return clampedSum(statValue(sheet.attributes, db.stats.attributes, attribute),
-                      statBonus(db, sheet, attribute, StatKind::Attribute));
+    return clampedInt32(statValue(sheet.attributes, db.stats.attributes, attribute) +
+                        bonusTotal(db, sheet, attribute, StatKind::Attribute));
 }
 
 std::int32_t skillValue(const ContentDB& db, const CharacterSheet& sheet, std::string_view skill) {
-    std::int64_t total = statValue(sheet.skills, db.stats.skills, skill);
-    total += statBonus(db, sheet, skill, StatKind::Skill);
+    std::int64_t total = statValue(sheet.skills, db.stats.skills, skill) + bonusTotal(db, sheet, skill, StatKind::Skill);
     const Progression& progression = db.config.progression;
     for (const AttributeSkill& feed : progression.attributeSkills) {
         if (feed.skill != skill) continue;
         const std::int64_t above = std::int64_t{attributeValue(db, sheet, feed.attribute)} - progression.attributePivot;
-        // Each term fits in 64 bits and is clamped, so no number of entries can overflow the total.
+        // The attribute's value is clamped, so the product fits in 64 bits; each term is clamped too,
+        // so no number of entries can overflow the total.
         total += clampedInt32(above * feed.perPoint);
     }
     return clampedInt32(total);
