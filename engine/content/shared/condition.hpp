@@ -143,7 +143,6 @@ ordered_json writeCondition(const Condition& condition);
 ordered_json writeConditionList(const std::vector<Condition>& conditions);
 // The stat's name; a value outside the table is the empty string.
 ordered_json writeConditionStat(ConditionStat stat);
-
 // Field checks through the validating walk: ill-formed and unresolved ids, at every level of
 // nesting. Which keys may stand together is checked by `validateCondition` (condition_checks.hpp).
 void validateConditionFields(const Condition& condition, const ValidationContext& context, std::string_view path);
