@@ -25,19 +25,24 @@
 // ---- Heap accounting: every allocation of the program goes through these ------------------------
 
 namespace {
+// Counting costs a call per allocation, which would tax the allocation-heavy loading more than the
+// parse: timed runs don't count, and the peaks come from runs of their own.
+bool gCounting = false;
 std::size_t gLiveBytes = 0;
 std::size_t gPeakBytes = 0;
 
 void* counted(std::size_t size) {
     void* p = std::malloc(size == 0 ? 1 : size);
     if (p == nullptr) throw std::bad_alloc();
-    gLiveBytes += malloc_usable_size(p);
-    gPeakBytes = std::max(gPeakBytes, gLiveBytes);
+    if (gCounting) {
+        gLiveBytes += malloc_usable_size(p);
+        gPeakBytes = std::max(gPeakBytes, gLiveBytes);
+    }
     return p;
 }
 void uncounted(void* p) noexcept {
     if (p == nullptr) return;
-    gLiveBytes -= malloc_usable_size(p);
+    if (gCounting) gLiveBytes -= std::min(gLiveBytes, malloc_usable_size(p));
     std::free(p);
 }
 }  // namespace
@@ -52,7 +57,7 @@ void operator delete[](void* p, std::size_t) noexcept { uncounted(p); }
 namespace {
 
 constexpr std::size_t kFiles = 2000;
-constexpr int kRounds = 15;
+constexpr int kRounds = 25;
 
 // Processor time of this thread: other programs sharing the machine stretch wall time, not this.
 double threadSeconds() {
@@ -67,14 +72,21 @@ struct Measure {
     double seconds = 1e300;         // the best run
     std::size_t peakBytes = 0;      // heap in use at the worst moment, above what was in use before
 
-    void run() {
+    void time() {
         prepare();
-        const std::size_t before = gLiveBytes;
-        gPeakBytes = gLiveBytes;
         const double start = threadSeconds();
         work();
         seconds = std::min(seconds, threadSeconds() - start);
-        peakBytes = std::max(peakBytes, gPeakBytes - before);
+    }
+
+    // Only what is allocated during the run counts, so what was there before can't mislead.
+    void weigh() {
+        prepare();
+        gLiveBytes = gPeakBytes = 0;
+        gCounting = true;
+        work();
+        gCounting = false;
+        peakBytes = gPeakBytes;
     }
 };
 
@@ -111,14 +123,17 @@ int main() {
     Measure fromFolder{[&] { db.emplace(source); }, [&] { db.reset(); }};
     std::size_t diagnostics = 0, records = 0;
     for (int round = 0; round < kRounds; ++round) {
-        parse.run();
-        fromMemory.run();
+        parse.time();
+        fromMemory.time();
         diagnostics = db->diagnostics.size();
         records = db->tiles.size() + db->objects.size() + db->npcTemplates.size() + db->items.size() +
                   db->dialogues.size() + db->quests.size() + db->perks.size() + db->factions.size() +
-                  db->achievements.size() + db->deathStyles.size();
-        fromFolder.run();
+                  db->achievements.size() + db->deathStyles.size() + db->maps.size() + db->prefabs.size();
+        fromFolder.time();
     }
+    parse.weigh();
+    fromMemory.weigh();
+    fromFolder.weigh();
     db.reset();
     fs::remove_all(folder);
 
