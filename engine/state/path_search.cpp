@@ -221,7 +221,7 @@ bool PathSearch::find(const WalkGrid& grid, TilePos start, TilePos goal, Path& p
 namespace {
 
 // Kept per thread so that the walkers' searches, tick after tick, don't allocate the work arrays
-// anew: about 10 MB at most, for the largest map.
+// anew: about 12 MB at most, for the largest map.
 PathSearch& threadSearch() {
     thread_local PathSearch search;
     return search;
