@@ -1,6 +1,8 @@
 // Building key paths for diagnostics.
 #include "render/schema/key_path.hpp"
 
+#include <charconv>
+
 namespace bw {
 
 std::string joinKeyPath(std::string_view parent, std::string_view key) {
@@ -18,6 +20,32 @@ std::string indexKeyPath(std::string_view parent, std::uint64_t index) {
     path += std::to_string(index);
     path += ']';
     return path;
+}
+
+void ChildPathBuilder::startChild(char separator) {
+    if (prefixSize_ != 0 && text_[prefixSize_ - 1] == separator) {
+        text_.resize(prefixSize_);
+        return;
+    }
+    text_.assign(parent_);
+    text_ += separator;
+    prefixSize_ = text_.size();
+}
+
+std::string_view ChildPathBuilder::key(std::string_view key) {
+    if (parent_.empty()) return key;
+    startChild('.');
+    text_.append(key);
+    return text_;
+}
+
+std::string_view ChildPathBuilder::index(std::uint64_t index) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    startChild('[');
+    text_.append(digits, end);
+    text_ += ']';
+    return text_;
 }
 
 }  // namespace bw

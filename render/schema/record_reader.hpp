@@ -4,6 +4,10 @@
 // problem is one entry at the value's key path, and a member that failed keeps its value.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -136,13 +140,101 @@ struct KeyMatcher {
     }
 };
 
+// ---- The field table of a record type ------------------------------------------------------------
+// Reading looks a JSON member's field up in a table made once per record type: the keys sorted at
+// compile time, and a reader per field made on first use. Walking the field list instead (once to
+// read each field, once more per member to find unknown keys) builds every row of the list each
+// time and made reading cost several times the parse.
+
+namespace detail {
+
+struct KeyPosition {
+    std::string_view key;
+    std::size_t position = 0;  // in the record's list
+};
+
+inline constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
+
+// Shorter keys first, then byte order: most steps of a search end at comparing two lengths.
+constexpr bool keyBefore(std::string_view a, std::string_view b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+template <Reflected R>
+consteval std::size_t fieldCount() {
+    std::size_t count = 0;
+    R::reflect([&count](const auto&) { ++count; });
+    return count;
+}
+
+template <Reflected R>
+consteval auto sortedKeys() {
+    std::array<KeyPosition, fieldCount<R>()> keys{};
+    std::size_t position = 0;
+    R::reflect([&](const auto& row) {
+        keys[position] = KeyPosition{row.info.key, position};
+        ++position;
+    });
+    std::sort(keys.begin(), keys.end(), [](const KeyPosition& a, const KeyPosition& b) { return keyBefore(a.key, b.key); });
+    return keys;
+}
+
+template <Reflected R>
+inline constexpr auto kSortedKeys = sortedKeys<R>();
+
+template <Reflected R>
+consteval bool keysAreUnique() {
+    const auto& keys = kSortedKeys<R>;
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (keys[i].key == keys[i - 1].key) return false;
+    return true;
+}
+
+// The position in R's list of the field with exactly this key, or kNoField.
+template <Reflected R>
+std::size_t fieldPosition(std::string_view key) {
+    const auto& keys = kSortedKeys<R>;
+    const auto it = std::lower_bound(keys.begin(), keys.end(), key, [](const KeyPosition& entry, std::string_view sought) {
+        return keyBefore(entry.key, sought);
+    });
+    return it != keys.end() && it->key == key ? it->position : kNoField;
+}
+
+template <class R>
+using FieldReadFn = std::function<void(const ordered_json&, R&, const ReadContext&, std::string_view)>;
+
+// By list position: each field's key and its reader.
+template <Reflected R>
+struct FieldTable {
+    std::array<std::string_view, fieldCount<R>()> keys{};
+    std::array<FieldReadFn<R>, fieldCount<R>()> readers{};
+};
+
+// Made on the first read of an R (thread-safe), then only read.
+template <Reflected R>
+const FieldTable<R>& fieldTableOf() {
+    static const FieldTable<R> table = [] {
+        FieldTable<R> made;
+        std::size_t position = 0;
+        R::reflect([&](const auto& row) {
+            made.keys[position] = row.info.key;
+            made.readers[position] = [row](const ordered_json& v, R& r, const ReadContext& c, std::string_view p) {
+                readMember(row.kind, v, row.of(r), c, p);
+            };
+            ++position;
+        });
+        return made;
+    }();
+    return table;
+}
+
+}  // namespace detail
+
 // ---- Definitions --------------------------------------------------------------------------------
 
 template <Reflected R>
 bool isKnownKey(std::string_view key) {
-    KeyMatcher matcher{false, key};
-    R::reflect(matcher);
-    return matcher.found;
+    return detail::fieldPosition<R>(key) != detail::kNoField;
 }
 
 template <Reflected R>
@@ -155,8 +247,26 @@ void readObject(const ordered_json& value, R& target, const ReadContext& context
         context.error(std::string(path), std::string(kTooDeepMessage));
         return;
     }
+    static_assert(detail::keysAreUnique<R>(), "a record's field list names each key once");
+    // Each field's member, the first with its key in document order, found in one pass.
+    std::array<const ordered_json*, detail::fieldCount<R>()> members{};
+    bool unknownKeys = false;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        const std::size_t position = detail::fieldPosition<R>(it.key());
+        if (position == detail::kNoField) {
+            unknownKeys = true;
+        } else if (members[position] == nullptr) {
+            members[position] = &it.value();
+        }
+    }
+    const auto& fields = detail::fieldTableOf<R>();
     const ReadContext inner = context.deeper();
-    R::reflect(FieldReader<R>{value, target, inner, path});
+    ChildPathBuilder paths(path);
+    for (std::size_t position = 0; position < members.size(); ++position) {
+        if (members[position] != nullptr)
+            fields.readers[position](*members[position], target, inner, paths.key(fields.keys[position]));
+    }
+    if (!unknownKeys) return;
     for (auto it = value.begin(); it != value.end(); ++it) {
         if (!isKnownKey<R>(it.key())) context.warning(joinKeyPath(path, it.key()), std::string(kUnknownKeyMessage));
     }
@@ -170,10 +280,10 @@ void readArray(const ordered_json& value, std::vector<R>& target, const ReadCont
     }
     target.clear();
     target.reserve(value.size());
+    ChildPathBuilder paths(path);
     for (std::size_t i = 0; i < value.size(); ++i) {
-        R element{};
-        readObject(value[i], element, context, indexKeyPath(path, i));
-        target.push_back(std::move(element));
+        // Read in place: records with conditions and effects are costly to move.
+        readObject(value[i], target.emplace_back(), context, paths.index(i));
     }
 }
 

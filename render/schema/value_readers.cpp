@@ -65,9 +65,10 @@ void readPlainList(const ordered_json& value, std::vector<T>& target, const Read
     }
     target.clear();
     target.reserve(value.size());
+    ChildPathBuilder paths(path);
     for (std::size_t i = 0; i < value.size(); ++i) {
         T element{};
-        readElement(value[i], element, context, indexKeyPath(path, i));
+        readElement(value[i], element, context, paths.index(i));
         target.push_back(std::move(element));
     }
 }

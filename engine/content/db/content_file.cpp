@@ -16,16 +16,15 @@ std::optional<ordered_json> readContentFile(const IContentSource& source, std::s
 }
 
 std::optional<ordered_json> parseContentFile(std::string_view text, std::string_view path, Diagnostics& diagnostics) {
-    const std::string file(path);
-    std::optional<ordered_json> document = parseJsonText(text, diagnostics, file);
+    std::optional<ordered_json> document = parseJsonText(text, diagnostics, path);
     if (!document) return std::nullopt;
     if (!document->is_object()) {
-        diagnostics.error(file, "", "top level must be a JSON object");
+        diagnostics.error(std::string(path), "", "top level must be a JSON object");
         return std::nullopt;
     }
     const ordered_json* version = findMember(*document, "schemaVersion");
     if (version == nullptr || !version->is_number_integer()) {
-        diagnostics.error(file, "schemaVersion", "missing or not an integer");
+        diagnostics.error(std::string(path), "schemaVersion", "missing or not an integer");
         return std::nullopt;
     }
     // nlohmann keeps every non-negative integer unsigned: compared in its own type, a huge version
@@ -44,16 +43,21 @@ std::optional<ordered_json> parseContentFile(std::string_view text, std::string_
         shown = std::to_string(v);
     }
     if (tooNew) {
-        diagnostics.error(file, "schemaVersion",
+        diagnostics.error(std::string(path), "schemaVersion",
                           "file is schema version " + shown + ", this engine reads up to " +
                               std::to_string(kContentSchemaVersion));
         return std::nullopt;
     }
     if (tooOld) {
-        diagnostics.error(file, "schemaVersion", "must be 1 or higher");
+        diagnostics.error(std::string(path), "schemaVersion", "must be 1 or higher");
         return std::nullopt;
     }
     return document;
+}
+
+void loadMapDir(const IContentSource& source, std::string_view folder, RecordTable<MapDoc>& table,
+                Diagnostics& diagnostics) {
+    loadRecordDir(source, folder, table, diagnostics, readMapDoc);
 }
 
 namespace detail {

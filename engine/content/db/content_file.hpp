@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/content/map/map_doc.hpp"
 #include "render/schema/content_source.hpp"
 #include "render/schema/schema.hpp"
 
@@ -36,11 +37,22 @@ template <class T>
 void loadRecordDir(const IContentSource& source, std::string_view folder, RecordTable<T>& table,
                    Diagnostics& diagnostics, ReadFn<T> read);
 
+// One folder of map documents (maps/ or prefabs/), loaded as any record folder with readMapDoc.
+void loadMapDir(const IContentSource& source, std::string_view folder, RecordTable<MapDoc>& table,
+                Diagnostics& diagnostics);
+
 // ---- Definitions --------------------------------------------------------------------------------
 
 namespace detail {
 // The stem of a content file's name, or none for a name that is no content file.
 std::optional<std::string_view> contentFileStem(std::string_view name);
+// A detached table node holding a default-made record under the empty key.
+template <class T>
+typename RecordTable<T>::node_type freshNode() {
+    RecordTable<T> one;
+    one.try_emplace(std::string());
+    return one.extract(one.begin());
+}
 // The id-mismatch error, or nothing when the record's id is its file's stem.
 bool recordIdMatches(std::string_view id, std::string_view stem, Diagnostics& diagnostics, const std::string& path);
 }  // namespace detail
@@ -48,19 +60,21 @@ bool recordIdMatches(std::string_view id, std::string_view stem, Diagnostics& di
 template <class T>
 void loadRecordDir(const IContentSource& source, std::string_view folder, RecordTable<T>& table,
                    Diagnostics& diagnostics, ReadFn<T> read) {
+    std::string path;  // one buffer for every file's path
     for (const std::string& name : source.list(folder)) {
         const auto stem = detail::contentFileStem(name);
         if (!stem) continue;
-        std::string path;
-        path.reserve(folder.size() + 1 + name.size());
-        path.append(folder).append("/").append(name);
+        path.assign(folder).append("/").append(name);
         const std::optional<ordered_json> document = readContentFile(source, path, diagnostics);
         if (!document) continue;
-        T record{};
+        // Read straight into a table node, re-keyed once the id is known: records run to kilobytes,
+        // and moving each one into the table would copy it all once more.
+        auto node = detail::freshNode<T>();
+        T& record = node.mapped();
         read(*document, record, ReadContext{diagnostics, path}, "");
         if (!detail::recordIdMatches(record.id, *stem, diagnostics, path)) continue;
-        std::string id = record.id;
-        table.try_emplace(std::move(id), std::move(record));  // a name listed twice keeps its first record
+        node.key() = record.id;
+        table.insert(std::move(node));  // a name listed twice keeps its first record
     }
 }
 

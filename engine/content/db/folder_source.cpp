@@ -135,31 +135,26 @@ std::vector<std::string> FolderSource::list(std::string_view folder) const {
 
 std::optional<std::string> FolderSource::read(std::string_view path) const {
     if (root_ < 0 || !isInsideName(path)) return std::nullopt;
-    const std::string name(path);
-    // Look before opening for reading: opening a device can do things, and a FIFO would block.
-    const Descriptor probe(openBeneath(root_, name, O_PATH));
-    if (probe.get() < 0) {
-        if (meansAbsent(errno)) return std::nullopt;
-        return std::string();
-    }
-    if (!isRegularFile(probe.get())) return std::string();
-    // O_NONBLOCK: should a FIFO be swapped in between the two opens, neither the open nor a read waits.
-    const Descriptor file(openBeneath(root_, name, O_RDONLY | O_NONBLOCK));
+    // O_NONBLOCK: opening a FIFO doesn't wait for a writer, nor a device for its line; neither is
+    // read, only a regular file is.
+    const Descriptor file(openBeneath(root_, std::string(path), O_RDONLY | O_NONBLOCK));
     if (file.get() < 0) return meansAbsent(errno) ? std::nullopt : std::optional<std::string>(std::string());
     struct stat info {};
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::string();
-    std::string content;
-    content.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
+    // Sized from fstat, read until the end: a file that grows or shrinks meanwhile is read as it is.
+    std::string content(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t filled = 0;
     while (true) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (filled == content.size()) content.resize(content.size() + 4096);
+        const ssize_t got = ::read(file.get(), content.data() + filled, content.size() - filled);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             return std::string();
         }
-        content.append(buffer, static_cast<std::size_t>(got));
+        filled += static_cast<std::size_t>(got);
     }
+    content.resize(filled);
     return content;
 }
 

@@ -33,6 +33,27 @@ TEST(ParseJsonText, AnyValidValueIsReturnedAsItIs) {
     EXPECT_EQ(object->begin().key(), "b");  // document order kept
 }
 
+// The value is built from the parser's events by a builder of our own: it must give exactly what the
+// library's own parse gives, repeated keys included (first place kept, last value taken).
+TEST(ParseJsonText, BuildsTheSameValueAsTheLibraryParse) {
+    const char* texts[] = {
+        R"({"b": 1, "a": {"z": [1, -2, 3.5, 18446744073709551615, -9223372036854775808], "y": null}, "c": ""})",
+        R"({"a": 1, "b": 2, "a": {"deep": [true, false]}, "c": 3, "b": [4]})",
+        R"([[], {}, [[[]]], {"": {"": ""}}, "caf\u00e9 \ud83d\ude00", 1e3, 0.1, -0])",
+        R"({"k": {"k": {"k": 1, "k": 2}, "k2": []}, "k": 5})",
+        "\"text\"", "true", "null", "  -12  ",
+    };
+    for (const char* text : texts) {
+        Diagnostics diagnostics;
+        const auto ours = parseJsonText(text, diagnostics, "f");
+        ASSERT_TRUE(ours.has_value()) << text;
+        const ordered_json library = ordered_json::parse(text);
+        EXPECT_EQ(*ours, library) << text;
+        EXPECT_EQ(ours->dump(), library.dump()) << text;  // member order too
+        EXPECT_TRUE(diagnostics.empty());
+    }
+}
+
 TEST(ParseJsonText, RefusesTextNestedPastTheDepthLimit) {
     const auto nested = [](std::size_t levels, const char* open, const char* close) {
         std::string text;
