@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev nlohmann-json3-dev libstb-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   python3 openssl ca-certificates
-  xvfb xauth zenity desktop-file-utils xdg-utils zip unzip
+  xvfb xauth x11-utils zenity desktop-file-utils xdg-utils zip unzip
 )
 
 missing=()

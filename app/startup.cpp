@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "app/frame_loop.hpp"
 #include "app/log.hpp"
 #include "app/message_box.hpp"
+#include "launcher/document_file.hpp"
 #include "platform/exe_swap.hpp"
 #include "platform/folders.hpp"
 #include "platform/https_client.hpp"
@@ -44,12 +44,6 @@ bool takeLock(const CommandLine& flags) {
         if (platform::acquireSingleInstance()) return true;
     }
     return false;
-}
-
-std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void setWindowIcon(App& app) {
@@ -149,8 +143,9 @@ int firstScreen(const CommandLine& flags, bool isInstalledCopy) {
 void loadLibraryAtStart(App& app) {
     const std::string platform = platform::platformName();
     std::optional<Result<Library>> library;
-    if (auto cached = readWholeFile(app.dataFolder / "library.json")) {
-        Result<Library> parsed = parseLibrary(*cached, platform);
+    if (const DocumentText cached = readWholeFile(app.dataFolder / "library.json", kDocumentBytes);
+        cached.outcome == DocumentRead::Read) {
+        Result<Library> parsed = parseLibrary(cached.text, platform);
         if (parsed) library.emplace(std::move(parsed));
     }
     if (!library) library.emplace(parseLibrary(app.files.read("library.json").value_or(""), platform));
@@ -173,6 +168,8 @@ int appMain(int argc, char** argv) {
     const CommandLine flags = parseCommandLine(argc, argv);
     applyTestHooks();
     platform::httpsStartup();
+    // The status line keeps the client's short messages; the log gets each failure in full.
+    platform::setHttpsFailureLog([](std::string_view line) { logLine(line); });
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         SDL_Log("SDL_Init: %s", SDL_GetError());
         return 1;

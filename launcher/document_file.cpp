@@ -2,9 +2,11 @@
 #include "launcher/document_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/path_text.hpp"
 
@@ -41,23 +43,41 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> readWholeFile(const fs::path& file) {
-    // Plain reads rather than a stream: a stream opens a folder and then throws from its read.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got > 0) {
-            text.append(buffer, static_cast<size_t>(got));
-            continue;
-        }
-        if (got < 0 && errno == EINTR) continue;
-        ::close(fd);
-        if (got < 0) return std::nullopt;  // a folder, or a failing disk
-        return text;
+DocumentText readWholeFile(const fs::path& file, std::uint64_t maxBytes) {
+    // Plain calls rather than a stream: a stream opens a folder and then throws from its read,
+    // and its open of a named pipe waits for a writer.
+    DocumentText read;
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return read;
+    read.outcome = DocumentRead::Unreadable;
+    if (!S_ISREG(info.st_mode) || static_cast<std::uint64_t>(info.st_size) > maxBytes) return read;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        read.outcome = DocumentRead::Absent;
+        return read;
     }
+    // Checked again on what was opened: the path may have been replaced in between.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return read;
+    }
+    std::string text;
+    text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    ssize_t got = 0;
+    // Stops at the end, at a read error, or once the file has grown past the limit while read.
+    while (text.size() <= maxBytes) {
+        got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (got == 0 && text.size() <= maxBytes) {
+        read.outcome = DocumentRead::Read;
+        read.text = std::move(text);
+    }
+    return read;
 }
 
 Status writeJsonByReplacement(const fs::path& file, const json& document) {

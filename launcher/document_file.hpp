@@ -2,8 +2,8 @@
 // crash or a full disk never leaves a half-written receipt or settings file in place.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +12,26 @@
 
 namespace bw::launcher {
 
-// The whole file; nothing when it can't be opened or read (a folder, for one).
-std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+// The largest settings file or cached library that is read: as much as a document fetched from
+// the site may hold.
+inline constexpr std::uint64_t kDocumentBytes = 1048575;
+
+// What reading a document found.
+enum class DocumentRead {
+    Read,        // `text` holds the whole file
+    Absent,      // nothing there that can be opened, or a folder
+    Unreadable,  // not a regular file (a named pipe, a device), larger than allowed, or reading failed
+};
+
+struct DocumentText {
+    DocumentRead outcome = DocumentRead::Absent;
+    std::string text;
+};
+
+// Reads `file` whole when it is a regular file (or a link to one) of at most `maxBytes` bytes.
+// Anything else is refused without being read, and a pipe or device without even being opened,
+// so nothing placed at a document's path can make the reader wait or fill the memory.
+DocumentText readWholeFile(const std::filesystem::path& file, std::uint64_t maxBytes);
 
 // Writes all bytes to a fresh (or truncated) file and forces them to disk before it is closed: a
 // file whose data never reached the disk comes back empty after a power cut.

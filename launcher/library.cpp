@@ -8,6 +8,7 @@
 
 #include "launcher/json_fields.hpp"
 #include "launcher/rules.hpp"
+#include "platform/message_text.hpp"
 
 namespace bw::launcher {
 
@@ -76,13 +77,13 @@ Result<GameEntry> readEntry(const json& element, std::string_view platform, std:
         entry.*field.member = field.perPlatform ? platformField(element, field.key, platform)
                                                 : stringField(element, field.key);
     const std::string& id = entry.id;
-    if (!isValidGameId(id)) return fail("a game in the library has a bad id: '" + id + "'");
+    if (!isValidGameId(id)) return fail("a game in the library has a bad id: '" + platform::quotedName(id) + "'");
     if (!seen.insert(id).second) return fail("the library lists " + id + " twice");
     if (entry.title.empty()) return fail(id + " has no title");
     const std::string availability = stringField(element, "availability");
     if (availability.empty() || availability == "free") entry.availability = Availability::Free;
     else if (availability == "in_development") entry.availability = Availability::InDevelopment;
-    else return fail(id + ": unknown availability '" + availability + "'");
+    else return fail(id + ": unknown availability '" + platform::quotedName(availability) + "'");
     if (!entry.manifest.empty() && !isHttps(entry.manifest)) return fail(id + ": its manifest isn't an https address");
     if (!entry.page.empty() && !isHttps(entry.page)) return fail(id + ": its page isn't an https address");
     if (!entry.exe.empty() && !isSafeRelativePath(entry.exe)) return fail(id + ": its program's path isn't inside its folder");

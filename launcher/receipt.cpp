@@ -55,10 +55,11 @@ std::optional<ReceiptFile> readFileEntry(const json& element) {
 }  // namespace
 
 Result<Receipt> readReceipt(const std::filesystem::path& file) {
-    const std::optional<std::string> text = readWholeFile(file);
-    if (!text) return fail("no receipt");
+    const DocumentText read = readWholeFile(file, kReceiptBytes);
+    if (read.outcome == DocumentRead::Absent) return fail("no receipt");
     const auto broken = [] { return fail("the receipt is broken"); };
-    const std::optional<json> root = parseObject(*text);
+    if (read.outcome != DocumentRead::Read) return broken();
+    const std::optional<json> root = parseObject(read.text);
     if (!root) return broken();
 
     Receipt receipt;

@@ -28,7 +28,12 @@ struct Receipt {
     bool operator==(const Receipt&) const = default;
 };
 
-// "no receipt" when the file can't be opened, "the receipt is broken" for any fault in it.
+// A receipt lists every file of a game, so it may be far larger than the other documents; past
+// this (some 300,000 files) what lies there isn't one of the launcher's.
+inline constexpr std::uint64_t kReceiptBytes = 64u << 20;
+
+// "no receipt" when nothing (or a folder) can be opened there, "the receipt is broken" for any
+// fault in it and for anything but a regular file of at most kReceiptBytes.
 Result<Receipt> readReceipt(const std::filesystem::path& file);
 
 // Written by replacement (see writeJsonByReplacement): the old receipt stays until the new one is

@@ -25,9 +25,9 @@ constexpr Switch kSwitches[] = {
 
 Settings loadSettings(const std::filesystem::path& file) {
     Settings settings;
-    const std::optional<std::string> text = readWholeFile(file);
-    if (!text) return settings;
-    const std::optional<json> root = parseObject(*text);
+    const DocumentText read = readWholeFile(file, kDocumentBytes);
+    if (read.outcome != DocumentRead::Read) return settings;
+    const std::optional<json> root = parseObject(read.text);
     if (!root) return settings;
 
     const std::filesystem::path chosen = platform::utf8ToPath(stringField(*root, "installRoot"));

@@ -12,6 +12,7 @@
 #include "launcher/store_disk.hpp"
 #include "platform/folders.hpp"
 #include "platform/game_in_use.hpp"
+#include "platform/message_text.hpp"
 #include "platform/path_text.hpp"
 #include "platform/sha256.hpp"
 #include "platform/zip_unpack.hpp"
@@ -61,10 +62,11 @@ std::string printable(std::string_view text) {
 std::optional<std::string> unrecordable(const Receipt& receipt) {
     const std::string dir = pathToUtf8(receipt.dir);
     if (!platform::isAbsoluteFolder(receipt.dir) || !platform::isValidUtf8(dir))
-        return "the launcher can't record the folder " + printable(dir);
+        return "the launcher can't record the folder " + printable(platform::quotedName(dir));
     for (const ReceiptFile& file : receipt.files) {
         if (!isSafeRelativePath(file.path) || !platform::isValidUtf8(file.path))
-            return "the download has a file whose name the launcher can't record (" + printable(file.path) + ")";
+            return "the download has a file whose name the launcher can't record (" +
+                   printable(platform::quotedName(file.path)) + ")";
     }
     return std::nullopt;
 }

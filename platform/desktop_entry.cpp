@@ -79,6 +79,9 @@ std::string launcherEntryText(const LauncherEntry& entry) {
                  {"Path", entryString(pathToUtf8(folder))},
                  {"Icon", entryString(pathToUtf8(folder / launcherIconName()))},
                  {"Categories", "Game;"},
+                 // SDL names the window's class after the program's file name; docks and task
+                 // bars join a running window to the entry whose StartupWMClass matches it.
+                 {"StartupWMClass", entryString(pathToUtf8(entry.program.filename()))},
                  {"Actions", "uninstall;"}});
     appendGroup(out, "Desktop Action uninstall",
                 {{"Name", "Uninstall BRAMWICK Launcher"}, {"Exec", exec + " --uninstall"}});

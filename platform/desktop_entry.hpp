@@ -29,8 +29,9 @@ struct LauncherEntry {
     std::string siteBase;            // the studio's site, https
 };
 
-// The whole entry text: [Desktop Entry], the "Uninstall BRAMWICK Launcher" action running the
-// program with --uninstall, and the uninstall record in [X-Bramwick Uninstall].
+// The whole entry text: [Desktop Entry] (its StartupWMClass the window class the program gets),
+// the "Uninstall BRAMWICK Launcher" action running the program with --uninstall, and the
+// uninstall record in [X-Bramwick Uninstall].
 std::string launcherEntryText(const LauncherEntry& entry);
 
 // One argument of an Exec line: double-quoted, '"' '`' '$' '\' escaped inside the quotes, '%'

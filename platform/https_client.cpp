@@ -3,6 +3,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <memory>
@@ -30,6 +31,7 @@ void ensureCurl() {
 std::mutex settingsMutex;
 HttpsTimeouts configuredTimeouts;
 std::string extraCaFile;
+FailureLog failureLog;
 
 struct EasyFree { void operator()(CURL* easy) const { curl_easy_cleanup(easy); } };
 struct UrlFree { void operator()(CURLU* url) const { curl_url_cleanup(url); } };
@@ -75,7 +77,8 @@ struct Transfer {
     Verdict verdict = Verdict::Undecided;
     long status = 0;
     std::uint64_t total = 0;
-    bool stopped = false;
+    bool stopped = false;       // the caller's chunk or keep-going function said stop
+    bool refusedBody = false;   // the body was turned away here, so libcurl's write error is ours
 };
 
 // Made on the first body byte, or when the transfer ended before any: redirects have been followed
@@ -102,7 +105,10 @@ std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* user) {
     if (t.verdict == Verdict::Undecided) t.verdict = decide(t);
     // Answering less than `count` ends the transfer: a refused answer's body, and a 416's error
     // page, must never reach the chunk function (and so never the file).
-    if (t.verdict != Verdict::Accepted) return 0;
+    if (t.verdict != Verdict::Accepted) {
+        t.refusedBody = true;
+        return 0;
+    }
     if (count == 0) return 0;
     if (!(*t.chunk)(bytes, count, t.total)) {
         t.stopped = true;
@@ -150,6 +156,56 @@ std::string outcome(Transfer& t, CURLcode code) {
     return "can't reach the server";
 }
 
+// Log text can't be steered by what a server or a document sent: control and non-ASCII bytes
+// become '?', so one failure is always one plain line.
+std::string printable(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F) c = '?';
+    }
+    return out;
+}
+
+// The address as requested, without "user:password@" before the host.
+std::string addressForLog(std::string_view url) {
+    std::string address = escapeUrl(url);
+    const std::size_t scheme = address.find("://");
+    if (scheme != std::string::npos) {
+        const std::size_t host = scheme + 3;
+        const std::size_t end = std::min(address.find_first_of("/?#", host), address.size());
+        const std::size_t at = address.rfind('@', end == 0 ? 0 : end - 1);
+        if (at != std::string::npos && at >= host) address.erase(host, at + 1 - host);
+    }
+    return printable(address);
+}
+
+// libcurl's account of a failed transfer; empty when libcurl saw nothing wrong, or when the only
+// thing it saw was this client turning the body of a refused answer away.
+std::string curlDetail(const Transfer& t, CURLcode code, const char* errorText) {
+    if (code == CURLE_OK) return {};
+    if (code == CURLE_WRITE_ERROR && t.refusedBody) return {};
+    return printable(*errorText ? errorText : curl_easy_strerror(code));
+}
+
+void tellFailure(std::string_view url, const std::string& message, const std::string& detail = {}) {
+    FailureLog log;
+    {
+        std::lock_guard lock(settingsMutex);
+        log = failureLog;
+    }
+    if (!log) return;
+    std::string line = "couldn't get " + addressForLog(url) + ": " + message;
+    if (!detail.empty()) line += " (" + detail + ")";
+    log(line);
+}
+
+// Ends a call that failed before any request was made.
+std::string failedEarly(std::string_view url, std::string message) {
+    tellFailure(url, message);
+    return message;
+}
+
 }  // namespace
 
 void httpsStartup() {
@@ -160,6 +216,11 @@ void httpsStartup() {
 void setHttpsTimeouts(HttpsTimeouts timeouts) {
     std::lock_guard lock(settingsMutex);
     configuredTimeouts = timeouts;
+}
+
+void setHttpsFailureLog(FailureLog log) {
+    std::lock_guard lock(settingsMutex);
+    failureLog = std::move(log);
 }
 
 void setExtraCaFile(const std::filesystem::path& caFile) {
@@ -190,7 +251,7 @@ std::string httpsRequest(std::string_view url, const ChunkFunction& chunk, std::
                          bool* restart, const KeepGoing& keepGoing) {
     ensureCurl();
     Url parsed = parseHttpsUrl(url);
-    if (!parsed) return "not an https address";
+    if (!parsed) return failedEarly(url, "not an https address");
 
     HttpsTimeouts timeouts;
     std::string caFile;
@@ -201,7 +262,7 @@ std::string httpsRequest(std::string_view url, const ChunkFunction& chunk, std::
     }
 
     Easy easy(curl_easy_init());
-    if (!easy) return "no network";
+    if (!easy) return failedEarly(url, "no network");
     CURL* e = easy.get();
     Transfer transfer{e, &chunk, startOffset, restart, &keepGoing};
 
@@ -211,7 +272,7 @@ std::string httpsRequest(std::string_view url, const ChunkFunction& chunk, std::
     if (startOffset > 0) {
         std::string range = "Range: bytes=" + std::to_string(startOffset) + "-";
         headers.reset(curl_slist_append(nullptr, range.c_str()));
-        if (!headers) return "no network";
+        if (!headers) return failedEarly(url, "no network");
     }
 
     curl_easy_setopt(e, CURLOPT_CURLU, parsed.get());
@@ -228,6 +289,8 @@ std::string httpsRequest(std::string_view url, const ChunkFunction& chunk, std::
     curl_easy_setopt(e, CURLOPT_BUFFERSIZE, readBufferSize);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &transfer);
+    char errorText[CURL_ERROR_SIZE] = "";
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorText);
     if (headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
     if (!caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, caFile.c_str());
     if (keepGoing) {
@@ -236,12 +299,14 @@ std::string httpsRequest(std::string_view url, const ChunkFunction& chunk, std::
         curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
     }
 
-    CURLcode code = curl_easy_perform(e);
-    return outcome(transfer, code);
+    const CURLcode code = curl_easy_perform(e);
+    std::string message = outcome(transfer, code);
+    if (!message.empty() && !transfer.stopped) tellFailure(url, message, curlDetail(transfer, code, errorText));
+    return message;
 }
 
 Result<std::string> httpsGet(std::string_view url) {
-    if (!startsWithHttps(url)) return fail("not an https address");
+    if (!startsWithHttps(url)) return fail(failedEarly(url, "not an https address"));
     std::string body;
     ChunkFunction collect = [&body](const char* bytes, std::uint64_t count, std::uint64_t) {
         body.append(bytes, count);
@@ -254,7 +319,7 @@ Result<std::string> httpsGet(std::string_view url) {
 
 Status httpsDownload(std::string_view url, const std::filesystem::path& target,
                      const DownloadProgress& progress, bool resume) {
-    if (!startsWithHttps(url)) return fail("not an https address");
+    if (!startsWithHttps(url)) return fail(failedEarly(url, "not an https address"));
 
     std::error_code error;
     std::uint64_t startOffset = 0;

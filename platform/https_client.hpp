@@ -57,6 +57,14 @@ struct HttpsTimeouts {
     std::chrono::seconds stall{30};
 };
 
+// Where a failed request is told in full, one line each: the address (without any user name or
+// password in it) and libcurl's own account of what went wrong, for example
+//   couldn't get https://host/launcher/library.json: can't reach the server (Could not resolve host: host)
+// The messages the calls answer stay short, for the status line. A request stopped by its caller
+// is not a failure and gets no line. Empty (the default): failures are not told anywhere.
+using FailureLog = std::function<void(std::string_view line)>;
+void setHttpsFailureLog(FailureLog log);
+
 // Test seams; the launcher itself never calls these.
 void setHttpsTimeouts(HttpsTimeouts timeouts);
 // Trusts the certificates in `caFile` besides the system's (a test server's self-signed one).

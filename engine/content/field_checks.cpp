@@ -87,6 +87,15 @@ void checkStringList(const std::vector<std::string>& texts, const FieldInfo& fie
                    });
 }
 
+void checkTilePos(const TilePos& pos, const ValidationContext& context, std::string_view path) {
+    validateFields(pos, context, path);
+}
+
+void checkOptionalInt(const std::optional<std::int32_t>& value, const FieldInfo& field,
+                      const ValidationContext& context, std::string_view path) {
+    checkRequired(value, field, context, path);
+}
+
 void checkIntList(const std::vector<std::int32_t>& values, const FieldInfo& field, const ValidationContext& context,
                   std::string_view path) {
     checkPlainList(values, field, context, path,

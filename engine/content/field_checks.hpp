@@ -45,6 +45,14 @@ void checkStringList(const std::vector<std::string>& texts, const FieldInfo& fie
 void checkIntList(const std::vector<std::int32_t>& values, const FieldInfo& field, const ValidationContext& context,
                   std::string_view path);
 
+// A grid cell: its two coordinates carry no limits, so a cell never reports here; whether it lies
+// on a grid is the check of the record that holds it.
+void checkTilePos(const TilePos& pos, const ValidationContext& context, std::string_view path);
+
+// Absent: "required field is missing" when the field is required; present: the field's range.
+void checkOptionalInt(const std::optional<std::int32_t>& value, const FieldInfo& field,
+                      const ValidationContext& context, std::string_view path);
+
 // Walks R's field list at `path` (empty for a file's top-level record).
 template <Reflected R>
 void validateFields(const R& record, const ValidationContext& context, std::string_view path);

@@ -6,6 +6,8 @@
 
 #include "app/startup.hpp"
 #include "app_fixture.hpp"
+#include "launcher/document_file.hpp"
+#include "support/hostile_files.hpp"
 
 namespace bw::launcher {
 namespace {
@@ -190,6 +192,23 @@ TEST(LibraryAtStart, CachedThenBuiltInThenNothing) {
         EXPECT_TRUE(app.games.empty());
         EXPECT_TRUE(app.statusIsError);
         EXPECT_TRUE(app.status.starts_with("The library didn't load: ")) << app.status;
+    }
+}
+
+// Whatever lies at the cached library's path, start-up goes on at once with the built-in copy.
+TEST(LibraryAtStart, AHostileCacheGivesTheBuiltInLibrary) {
+    TempHome home;
+    const auto cache = home.dataFolder() / "library.json";
+    const std::string cached = test::libraryJson({{"one", "O", ""}});
+    for (const test::Hostile kind : test::kHostileKinds) {
+        SCOPED_TRACE(test::hostileName(kind));
+        test::plantHostile(cache, kind, cached, kDocumentBytes);
+        App app;
+        test::prepareApp(app, home.dataFolder());
+        ASSERT_TRUE(test::waitPromptly([&] { loadLibraryAtStart(app); }, cache)) << "start-up waited";
+        EXPECT_EQ(app.games.size(), 4u);
+        EXPECT_EQ(app.status, "Pick a game, then INSTALL. They're free.");
+        EXPECT_FALSE(app.statusIsError);
     }
 }
 

@@ -201,6 +201,9 @@ TEST(LauncherUnderXvfb, Inner) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.starts_with("demo: carrying on from "); }));
+    // A failed request is told in full in the log, with its address.
+    const std::string goneLine = "couldn't get " + site.url("games/gone/latest-linux.json") + ": the server said 404";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), goneLine), lines.end()) << goneLine;
 }
 
 }  // namespace

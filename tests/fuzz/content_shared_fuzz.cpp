@@ -4,7 +4,6 @@
 // fuzz links: bw_content bw_schema
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "engine/content/field_checks.hpp"
@@ -14,18 +13,12 @@
 #include "engine/content/shared/id_value.hpp"
 #include "engine/content/shared/job_text.hpp"
 #include "engine/content/shared/kit.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
-
-// Knows every id of even length, so both answers occur.
-class EvenResolver : public bw::RefResolver {
-public:
-    bool exists(bw::RefKind, std::string_view id) const override { return id.size() % 2 == 0; }
-};
+using bw::fuzz::EvenResolver;
+using bw::fuzz::require;
 
 std::size_t depthOf(const bw::Condition& c) {
     std::size_t deepest = 0;

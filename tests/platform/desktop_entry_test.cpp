@@ -39,6 +39,7 @@ TEST(DesktopEntry, OddInstallPathsReadBackExactly) {
     EXPECT_EQ(main.at("Name"), "BRAMWICK Launcher");
     EXPECT_EQ(main.at("Comment"), "Install and play the BRAMWICK adventures");
     EXPECT_EQ(main.at("Categories"), "Game;");
+    EXPECT_EQ(main.at("StartupWMClass"), "BRAMWICK Launcher");
     EXPECT_EQ(execWords(main.at("Exec")), std::vector<std::string>{program.string()});
     EXPECT_EQ(main.at("Path"), folder.string());
     EXPECT_EQ(main.at("Icon"), (folder / "bramwick_256.png").string());

@@ -1,14 +1,20 @@
 // Tests of the HTTPS client's requests and document fetches against the local HTTPS test site:
-// address checks, answers it refuses, redirects, escaping, time-outs and concurrent use.
+// address checks, answers it refuses, redirects, escaping, time-outs, concurrent use, and the log
+// line that tells a failure in full.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <poll.h>
+
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/https_client.hpp"
 #include "support/https_site_fixture.hpp"
@@ -215,6 +221,162 @@ TEST_F(HttpsGet, TwoThreadsFetchAtOnce) {
     ASSERT_TRUE(b.ok()) << b.error();
     EXPECT_EQ(*a, first);
     EXPECT_EQ(*b, second);
+}
+
+// A proxy that turns every tunnel away: it reads one CONNECT request and answers 403.
+class RefusingProxy {
+public:
+    RefusingProxy() {
+        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener_, 4);
+        socklen_t length = sizeof address;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serveOne(); });
+    }
+    ~RefusingProxy() {
+        thread_.join();
+        close(listener_);
+    }
+    int port() const { return port_; }
+
+private:
+    void serveOne() {
+        pollfd wait{listener_, POLLIN, 0};
+        if (poll(&wait, 1, 30000) <= 0) return;
+        const int client = accept(listener_, nullptr, nullptr);
+        if (client < 0) return;
+        std::string request;
+        char buffer[512];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t got = read(client, buffer, sizeof buffer);
+            if (got <= 0) break;
+            request.append(buffer, static_cast<std::size_t>(got));
+        }
+        const std::string answer = "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n";
+        [[maybe_unused]] const ssize_t sent = write(client, answer.data(), answer.size());
+        close(client);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// Gathers the client's failure lines for one test.
+class HttpsFailureLog : public HttpsGet {
+protected:
+    void SetUp() override {
+        HttpsGet::SetUp();
+        setHttpsFailureLog([this](std::string_view line) {
+            std::lock_guard guard(lock_);
+            lines_.emplace_back(line);
+        });
+    }
+    void TearDown() override {
+        setHttpsFailureLog({});
+        resetClient();
+    }
+    static void resetClient() {
+        setHttpsTimeouts({});
+        setExtraCaFile(test::HttpsSite::certificate());
+        ::unsetenv("https_proxy");
+    }
+    std::vector<std::string> takeLines() {
+        std::lock_guard guard(lock_);
+        return std::exchange(lines_, {});
+    }
+
+private:
+    std::mutex lock_;
+    std::vector<std::string> lines_;
+};
+
+TEST_F(HttpsFailureLog, TheLineNamesTheAddressAndWhatLibcurlSaw) {
+    site->put("slow.json", std::string(100000, 's'));
+    site->silent("/silent.json");
+    site->stallAfter("/slow.json", 1000);
+    site->answerStatus("/gone.json", 404);
+    site->redirect("/downgrade.json", "http://127.0.0.1:" + std::to_string(site->port()) + "/x.json");
+    std::unique_ptr<RefusingProxy> proxy;
+    struct Case {
+        const char* name;
+        std::string url;
+        std::function<void()> prepare;
+        const char* message;  // what the caller gets, unchanged
+        std::string detail;   // found inside the line's "( )"; empty: the line has none
+    } cases[] = {
+        {"closed port", "https://127.0.0.1:" + std::to_string(closedPort()) + "/library.json", {},
+         "can't reach the server", "Failed to connect to 127.0.0.1 port"},
+        {"unknown name", "https://bramwick-launcher.invalid/library.json", {}, "can't reach the server",
+         "Could not resolve host: bramwick-launcher.invalid"},
+        {"untrusted certificate", site->url("gone.json"), [] { setExtraCaFile({}); }, "can't reach the server",
+         "certificate"},
+        {"silent server", site->url("silent.json"), [] { setHttpsTimeouts({std::chrono::seconds(5), std::chrono::seconds(1)}); },
+         "can't reach the server", "too slow"},
+        {"stall mid-body", site->url("slow.json"), [] { setHttpsTimeouts({std::chrono::seconds(5), std::chrono::seconds(1)}); },
+         "the download broke off", "too slow"},
+        {"proxy refuses the tunnel", "https://bramwick.test/library.json",
+         [&] {
+             proxy = std::make_unique<RefusingProxy>();
+             ::setenv("https_proxy", ("http://127.0.0.1:" + std::to_string(proxy->port())).c_str(), 1);
+         },
+         "can't reach the server", "403"},
+        {"redirect to http", site->url("downgrade.json"), {}, "the server said 302", "http"},
+        {"refused answer", site->url("gone.json"), {}, "the server said 404", ""},
+        {"not https", "http://127.0.0.1/library.json", {}, "not an https address", ""},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetClient();
+        if (c.prepare) c.prepare();
+        EXPECT_EQ(httpsGet(c.url).error(), c.message);
+        proxy.reset();
+        const std::vector<std::string> lines = takeLines();
+        ASSERT_EQ(lines.size(), 1u);
+        const std::string start = "couldn't get " + c.url + ": " + c.message;
+        EXPECT_TRUE(lines[0].starts_with(start)) << lines[0];
+        if (c.detail.empty()) {
+            EXPECT_EQ(lines[0], start);
+        } else {
+            EXPECT_TRUE(lines[0].ends_with(")")) << lines[0];
+            EXPECT_NE(lines[0].find(c.detail, start.size()), std::string::npos) << lines[0];
+        }
+    }
+}
+
+TEST_F(HttpsFailureLog, SuccessAndTheCallersOwnStopTellNothing) {
+    site->put("doc.json", std::string(200000, 'd'));
+    EXPECT_TRUE(httpsGet(site->url("doc.json")).ok());
+    EXPECT_EQ(httpsGet(site->url("missing.json")).error(), "the server said 404");  // the one failure
+    const ChunkFunction stopAtOnce = [](const char*, std::uint64_t, std::uint64_t) { return false; };
+    EXPECT_EQ(httpsRequest(site->url("doc.json"), stopAtOnce, 0), "stopped");
+    const ChunkFunction keep = [](const char*, std::uint64_t, std::uint64_t) { return true; };
+    site->silent("/silent.json");
+    EXPECT_EQ(httpsRequest(site->url("silent.json"), keep, 0, nullptr, [] { return false; }), "stopped");
+    const std::vector<std::string> lines = takeLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "couldn't get " + site->url("missing.json") + ": the server said 404");
+}
+
+TEST_F(HttpsFailureLog, TheLineKeepsNoPasswordAndNoLineBreak) {
+    const std::string port = std::to_string(closedPort());
+    const ChunkFunction keep = [](const char*, std::uint64_t, std::uint64_t) { return true; };
+    httpsRequest("https://player:s3cret@127.0.0.1:" + port + "/a b\nc.json", keep, 0);
+    EXPECT_FALSE(httpsGet("https://evil\r\n2024-01-01 00:00:00  forged/x.json").ok());
+    EXPECT_FALSE(httpsDownload("http://pass@\x1b[2Jhost/x.zip", "never-written.zip", {}, false).ok());
+    const std::vector<std::string> lines = takeLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("couldn't get https://127.0.0.1:" + port + "/a%20b%0Ac.json: ")) << lines[0];
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+        for (const char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << line;
+    }
+    EXPECT_FALSE(std::filesystem::exists("never-written.zip"));
 }
 
 }  // namespace

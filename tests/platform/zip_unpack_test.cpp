@@ -2,11 +2,15 @@
 #include "platform/zip_unpack.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
+#include "platform/path_text.hpp"
+#include "run_tool.hpp"
 #include "scratch_folder.hpp"
 #include "support/zip_writer.hpp"
 
@@ -182,6 +186,12 @@ TEST_F(ZipUnpack, BrokenEntriesEndWithTheirMessageAndKeepWhatCameBefore) {
         entry.uncompressedSize = size;
         return entry;
     };
+    // Past what is inflated in memory: inflated straight into its file, which must not stay behind.
+    auto largeWithSize = [](std::uint32_t size) {
+        ZipEntry entry{"packed.bin", sampleBytes(6 << 20), ZipMethod::Deflated};
+        entry.uncompressedSize = size;
+        return entry;
+    };
     ZipEntry garbage{"packed.bin", "data", ZipMethod::Deflated};
     garbage.payload = std::string("\xff\xff\xff\xff\xff\xff", 6);
     struct Case {
@@ -197,6 +207,8 @@ TEST_F(ZipUnpack, BrokenEntriesEndWithTheirMessageAndKeepWhatCameBefore) {
         {"declares a size deflate can't reach", deflatedWithSize(0x7FFFFFFF), "couldn't unpack packed.bin"},
         {"declares a size past what one inflate takes", deflatedWithSize(0xFFFFFFF0), "couldn't unpack packed.bin"},
         {"isn't deflate data", garbage, "couldn't unpack packed.bin"},
+        {"large entry inflates to more", largeWithSize((6 << 20) - 1), "couldn't unpack packed.bin"},
+        {"large entry inflates to fewer", largeWithSize((6 << 20) + 1), "couldn't unpack packed.bin"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -283,10 +295,145 @@ TEST_F(ZipUnpack, ArchiveAndTargetFailures) {
     EXPECT_EQ(missing.error(), "can't open " + (scratch / "absent.zip").string());
     EXPECT_FALSE(fs::exists(out));
 
-    // A folder standing where a file goes.
-    fs::create_directories(out / "taken.txt");
-    Status blocked = unpack({{"taken.txt", "data"}});
-    EXPECT_EQ(blocked.error(), "can't write " + (out / "taken.txt").string());
+    // A folder standing where a file goes, for a small entry and for one inflated into its file.
+    for (const ZipEntry& entry : {ZipEntry{"taken.txt", "data"}, ZipEntry{"taken.txt", sampleBytes(5 << 20),
+                                                                          ZipMethod::Deflated}}) {
+        fs::remove_all(out);
+        fs::create_directories(out / "taken.txt" / "inside");
+        Status blocked = unpack({entry});
+        EXPECT_EQ(blocked.error(), "can't write " + (out / "taken.txt").string());
+        EXPECT_EQ(listing(), (std::vector<std::string>{"taken.txt/", "taken.txt/inside/"}));
+    }
+}
+
+TEST_F(ZipUnpack, LargeEntriesAreInflatedIntoTheirFiles) {
+    const std::string first = sampleBytes(5 << 20, 3);
+    const std::string second = sampleBytes((9 << 20) + 5, 4);
+    Status result = unpack({{"game/run", first, ZipMethod::Deflated, 0755},
+                            {"game/data/level.pak", second, ZipMethod::Deflated},
+                            {"game/after.txt", "small again", ZipMethod::Deflated}});
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(listing(), (std::vector<std::string>{"game/", "game/after.txt", "game/data/", "game/data/level.pak",
+                                                   "game/run"}));
+    EXPECT_EQ(test::readFile(out / "game/run"), first);
+    EXPECT_EQ(test::readFile(out / "game/data/level.pak"), second);
+    EXPECT_EQ(test::readFile(out / "game/after.txt"), "small again");
+    struct stat info {};
+    ASSERT_EQ(stat((out / "game/run").c_str(), &info), 0);
+    EXPECT_NE(info.st_mode & S_IXUSR, 0u);
+}
+
+// A file that can't get its room (here a file-size limit; a full disk fails the same way) is a
+// message, never a fault while writing through the mapped file.
+TEST_F(ZipUnpack, AnEntryThatCantGetItsRoomIsAMessage) {
+    test::writeZip(archive, {{"first.txt", "kept"}, {"huge.pak", sampleBytes(8 << 20), ZipMethod::Deflated}});
+    rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 4 << 20;
+    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    Status result = unzipTo(archive, out);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(result.error(), "can't write " + (out / "huge.pak").string());
+    EXPECT_EQ(listing(), std::vector<std::string>{"first.txt"});
+}
+
+// Two names for one compressed stream unpack far more than the archive holds; such an archive is
+// refused before anything is written.
+TEST_F(ZipUnpack, EntriesThatShareBytesAreRefusedBeforeAnythingIsWritten) {
+    const std::vector<ZipEntry> pair = {{"a.txt", "first"}, {"b.txt", "second"}};
+    const std::string good = test::zipBytes(pair);
+    const std::size_t directory = good[good.size() - 22 + 16] & 0xFF;  // small archive: one byte
+    const std::size_t secondRecord = directory + 46 + 5;
+    // The second entry's local header and data, hidden inside the first entry's data.
+    const std::string hiddenPart = test::zipBytes({{"b.txt", "second"}}).substr(0, 30 + 5 + 6);
+    const std::vector<ZipEntry> hiding = {{"a.txt", "xx" + hiddenPart}, {"b.txt", "second"}};
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::vector<Case> cases;
+    {
+        std::string bytes = good;
+        patch32(bytes, secondRecord + 42, 0);
+        cases.push_back({"two records, one local header", bytes});
+    }
+    {
+        std::string bytes = test::zipBytes(hiding);
+        const std::size_t hidingDirectory = bytes[bytes.size() - 22 + 16] & 0xFF;
+        patch32(bytes, hidingDirectory + 46 + 5 + 42, 30 + 5 + 2);
+        cases.push_back({"a header inside another entry's data", bytes});
+    }
+    {
+        std::string bytes = good;
+        patch32(bytes, directory + 20, static_cast<std::uint32_t>(directory + 10 - (30 + 5)));
+        cases.push_back({"data running into the directory", bytes});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(out);
+        Status result = unpackBytes(c.bytes);
+        EXPECT_EQ(result.error(), "the zip's directory is broken");
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+TEST_F(ZipUnpack, ArchivesMadeByZipUnpack) {
+    // Files, a folder, and an entry streamed from standard input (sizes in a data descriptor after
+    // its data, between it and the next entry).
+    const fs::path source = scratch / "source";
+    test::writeFile(source / "game/run.txt", sampleBytes(70000));
+    test::writeFile(source / "game/empty.txt", "");
+    test::writeFile(source / "readme.txt", "read me");
+    const std::string script = "cd '" + source.string() + "' && zip -q -r '" + archive.string() +
+                               "' game readme.txt && printf streamed | zip -q '" + archive.string() + "' -";
+    const test::ToolRun made = test::runTool({"sh", "-c", script}, scratch / "zip.log");
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    Status result = unzipTo(archive, out);
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(listing(), (std::vector<std::string>{"-", "game/", "game/empty.txt", "game/run.txt", "readme.txt"}));
+    EXPECT_EQ(test::readFile(out / "game/run.txt"), sampleBytes(70000));
+    EXPECT_EQ(test::readFile(out / "-"), "streamed");
+}
+
+// The inflater reads a few bytes past a stream's end; for data that runs to the archive's last
+// byte, and an archive that fills its last page exactly, those bytes lie past the file.
+TEST_F(ZipUnpack, DataRunningToTheLastByteOfAPageSizedArchive) {
+    const std::string content = "the last entry, packed to the very end";
+    const std::string packed = test::deflateRaw(content);
+    // Taken apart and laid out again: central record, end record, then the local header (padded
+    // with an extra field to fill two pages) and the data, which closes the file.
+    const std::string made = test::zipBytes({{"z.txt", content, ZipMethod::Deflated}});
+    const std::size_t localSize = 30 + 5;
+    const std::size_t recordSize = 46 + 5;
+    std::string record = made.substr(localSize + packed.size(), recordSize);
+    std::string end = made.substr(localSize + packed.size() + recordSize, 22);
+    std::string local = made.substr(0, localSize);
+    patch32(record, 42, static_cast<std::uint32_t>(recordSize + 22));
+    patch32(end, 16, 0);
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t extra = 2 * page - (recordSize + 22 + localSize + packed.size());
+    local[28] = static_cast<char>(extra & 0xFF);
+    local[29] = static_cast<char>(extra >> 8);
+    const std::string bytes = record + end + local + std::string(extra, '\0') + packed;
+    ASSERT_EQ(bytes.size(), 2 * page);
+    Status result = unpackBytes(bytes);
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(test::readFile(out / "z.txt"), content);
+}
+
+TEST_F(ZipUnpack, LongNamesAreCutInMessages) {
+    // 60,000 bytes of two-byte characters behind "../", so a plain byte cut would split one.
+    std::string name = "../";
+    while (name.size() < 60000) name += "\xc3\xa9";
+    Status result = unpack({{name, "x"}});
+    const std::string prefix = "a name in the zip points outside it: ";
+    ASSERT_TRUE(result.error().starts_with(prefix + "../\xc3\xa9")) << result.error().substr(0, 80);
+    EXPECT_LE(result.error().size(), prefix.size() + 200);
+    EXPECT_TRUE(result.error().ends_with("..."));
+    EXPECT_TRUE(isValidUtf8(result.error()));
 }
 
 TEST_F(ZipUnpack, EntriesMadeOnUnixKeepOnlyTheirExecuteBits) {

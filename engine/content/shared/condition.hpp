@@ -56,6 +56,15 @@ struct Condition {
 
     bool operator==(const Condition&) const = default;
 
+    // How many subjects the condition names: one per non-empty subject id, one for a present
+    // stat, one for `placed`/`placedTag` (together or alone) and one for a player-zone test.
+    // `stage`, `is`, `than`, `since` and the comparisons are never subjects.
+    std::int32_t subjectCount() const;
+
+    // `zone` alone (without `placed` or `placedTag`): a player stands in the zone. Beside a
+    // set-down subject the zone only filters what is counted.
+    bool isPlayerZoneCondition() const;
+
     template <class V>
     static constexpr void reflect(V&& visit) {
         using C = Condition;
@@ -134,5 +143,11 @@ ordered_json writeCondition(const Condition& condition);
 ordered_json writeConditionList(const std::vector<Condition>& conditions);
 // The stat's name; a value outside the table is the empty string.
 ordered_json writeConditionStat(ConditionStat stat);
+// Field checks through the validating walk: ill-formed and unresolved ids, at every level of
+// nesting. Which keys may stand together is checked by `validateCondition` (condition_checks.hpp).
+void validateConditionFields(const Condition& condition, const ValidationContext& context, std::string_view path);
+// Absent: "required field is missing" when the field is required; present: its fields at `path`.
+void checkOptionalCondition(const std::optional<Condition>& condition, const FieldInfo& field,
+                            const ValidationContext& context, std::string_view path);
 
 }  // namespace bw

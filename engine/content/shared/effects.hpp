@@ -127,6 +127,9 @@ struct Effects {
 
 void readEffects(const ordered_json& value, Effects& target, const ReadContext& context, std::string_view path);
 
+// Field checks through the validating walk: limits, required entry fields, ids and references.
+void validateEffectsFields(const Effects& effects, const ValidationContext& context, std::string_view path);
+
 // Whether a key is one of the 37 keys of the list (exact, case-sensitive).
 bool isKnownEffectsKey(std::string_view key);
 

@@ -1,5 +1,7 @@
-// Readers of kits and item stacks, and the writers of item stacks.
+// Readers of kits and item stacks, the writers of item stacks, and the field check of a list of stacks.
 #include "engine/content/shared/kit.hpp"
+
+#include "engine/content/field_checks.hpp"
 
 namespace bw {
 
@@ -24,5 +26,9 @@ void readOptionalKitItemList(const ordered_json& value, std::optional<std::vecto
 ordered_json writeKitItem(const KitItem& stack) { return writeRecord(stack); }
 
 ordered_json writeKitItems(const std::vector<KitItem>& stacks) { return writeRecordList(stacks); }
+void checkKitItemList(const std::vector<KitItem>& stacks, const FieldInfo& field, const ValidationContext& context,
+                      std::string_view path) {
+    checkNonEmpty(stacks, field, context, path);
+}
 
 }  // namespace bw

@@ -63,5 +63,9 @@ void readOptionalKitItemList(const ordered_json& value, std::optional<std::vecto
 ordered_json writeKitItem(const KitItem& stack);
 // One object per stack in list order; an empty list is [].
 ordered_json writeKitItems(const std::vector<KitItem>& stacks);
+// "must not be empty" when the field is required and the list is, then each stack's item and
+// count at path[i].
+void checkKitItemList(const std::vector<KitItem>& stacks, const FieldInfo& field, const ValidationContext& context,
+                      std::string_view path);
 
 }  // namespace bw

@@ -53,5 +53,7 @@ struct LightDef {
 };
 
 void readLightDef(const ordered_json& value, LightDef& target, const ReadContext& context, std::string_view path);
+// Field checks through the validating walk: the required colour, the limits, every colour's reference.
+void validateLightDefFields(const LightDef& light, const ValidationContext& context, std::string_view path);
 
 }  // namespace bw

@@ -3,6 +3,7 @@
 // flag here changes what the checks report or what the writer leaves out.
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "engine/content/map/map_doc.hpp"
@@ -21,6 +22,32 @@ void expectRows(const std::vector<Row>& rows) {
     EXPECT_EQ(types_test::keysOf(got), types_test::keysOf(expected));
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]) << "row " << got[i].key;
+}
+
+// The keys of R read as free text ("a string"); every other string of the map format is an id,
+// which the checks hold to id syntax and whose mismatch says "an id string".
+template <Reflected R>
+std::vector<std::string> textKeys() {
+    std::vector<std::string> keys;
+    R::reflect([&](const auto& row) {
+        using K = std::decay_t<decltype(row.kind)>;
+        if constexpr (std::is_same_v<K, kind::Text> || std::is_same_v<K, kind::TextList>) keys.emplace_back(row.info.key);
+    });
+    return keys;
+}
+
+TEST(MapFieldLists, OnlyNamesLinesKeysAndRowsAreFreeText) {
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(textKeys<MapDoc>(), (Keys{"name", "place"}));
+    EXPECT_EQ(textKeys<TileKey>(), Keys{"key"});
+    EXPECT_EQ(textKeys<MapLayers>(), (Keys{"ground", "floor", "walls"}));
+    EXPECT_EQ(textKeys<MapZone>(), Keys{"watchLine"});
+    const std::vector<Keys> none = {textKeys<ObjectPlacement>(), textKeys<LockDef>(),      textKeys<NpcPlacement>(),
+                                    textKeys<ItemPlacement>(),   textKeys<SpawnPoint>(),   textKeys<MapExit>(),
+                                    textKeys<MapOverlay>(),      textKeys<MapTrigger>(),   textKeys<TintWhen>(),
+                                    textKeys<MapLight>(),        textKeys<FogDef>(),       textKeys<MusicWhen>(),
+                                    textKeys<AmbienceWhen>(),    textKeys<DriftDef>(),     textKeys<RoofDef>()};
+    for (const auto& keys : none) EXPECT_EQ(keys, Keys{});
 }
 
 TEST(MapFieldLists, RootHasTheThirtyTwoKeysInJsonOrder) {

@@ -136,6 +136,7 @@ TEST(MapGrid, AllocTileKey) {
         {"a double quote first", {}, "\"q", 'a', {{"a", "\"q"}}},
         {"a backslash first", {}, "\\b", 'a', {{"a", "\\b"}}},
         {"a space first", {}, " s", 'a', {{"a", " s"}}},
+        {"a DEL byte first", {}, "\x7F" "del", 'a', {{"a", "\x7F" "del"}}},
         {"a UTF-8 byte first", {}, "\xC3\xA9t\xC3\xA9", 'a', {{"a", "\xC3\xA9t\xC3\xA9"}}},
         {"a high-byte key in the table", {{"\xFF", "odd"}}, "\xFF" "odd2", 'a', {{"\xFF", "odd"}, {"a", "\xFF" "odd2"}}},
         {"an empty id gets the first free of the list", {{"a", "ash"}}, "", 'b', {{"a", "ash"}, {"b", ""}}},
@@ -154,6 +155,16 @@ TEST(MapGrid, AllocTileKey) {
         EXPECT_EQ(map.tileKeys, c.after);
     }
     EXPECT_EQ(kHandedOut.size(), 90u);
+}
+
+// Ids whose first character is never handed out take the candidates one by one, in their order.
+TEST(MapGrid, AllocTileKeyWalksTheCandidatesInOrder) {
+    MapDoc map;
+    std::string keys;
+    for (std::size_t i = 0; i < kHandedOut.size(); ++i) keys += map.allocTileKey("-" + std::to_string(i));
+    EXPECT_EQ(keys, kHandedOut);
+    EXPECT_EQ(map.allocTileKey("-last"), '.');
+    EXPECT_EQ(map.tileKeys.size(), kHandedOut.size());
 }
 
 TEST(MapGrid, SetTile) {

@@ -1,0 +1,64 @@
+// The real launcher program started over a data folder whose settings.json is a named pipe that
+// no one writes to: it opens its window and runs as usual, with the default settings.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+#include "screen_harness.hpp"
+#include "support/run_program.hpp"
+
+namespace bw::launcher {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The program's exit code, or none when it hasn't ended within the limit (it is then killed).
+std::optional<int> waitWithin(pid_t pid, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(50ms);
+    }
+    ::kill(pid, SIGKILL);
+    test::waitProgram(pid);
+    return std::nullopt;
+}
+
+TEST(HostileStart, TheLauncherStartsWithANamedPipeAsItsSettings) {
+#ifndef BW_TEST_HOOKS
+    GTEST_SKIP() << "needs a build with BW_TEST_HOOKS=ON to end the running launcher";
+#endif
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "BRAMWICK Launcher";
+    if (!fs::exists(program)) GTEST_SKIP() << "the launcher program isn't built: " << program;
+    test::TempHome home;
+    fs::create_directories(home.dataFolder());
+    ASSERT_EQ(::mkfifo((home.dataFolder() / "settings.json").c_str(), 0600), 0);
+    const fs::path screenshot = home.root() / "started.png";
+    const fs::path boxes = home.root() / "boxes.txt";
+    test::ScopedEnv video{"SDL_VIDEODRIVER", "dummy"};
+    test::ScopedEnv site{"BW_TEST_SITE_BASE", "https://127.0.0.1:9/"};  // nothing there: fails at once
+    test::ScopedEnv shot{"BW_TEST_SCREENSHOT", screenshot.string()};     // the tenth frame, then the end
+    test::ScopedEnv box{"BW_TEST_BOX_FILE", boxes.string()};
+    test::ScopedEnv asan{"ASAN_OPTIONS", "detect_leaks=0"};
+
+    const pid_t pid = test::startProgram({program.string(), "--portable"});
+    ASSERT_GT(pid, 0);
+    // Generous: the start of a sanitised build on a loaded machine. A launcher that waits for a
+    // writer never ends by itself.
+    const std::optional<int> code = waitWithin(pid, 90s);
+    ASSERT_TRUE(code.has_value()) << "the launcher didn't get past its start\n" << home.log();
+    EXPECT_EQ(*code, 0) << home.log();
+    EXPECT_TRUE(fs::exists(screenshot));
+    EXPECT_FALSE(fs::exists(boxes)) << test::readFile(boxes);
+    const std::string log = home.log();
+    EXPECT_NE(log.find("  Pick a game, then INSTALL. They're free.\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("  closed\n"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace bw::launcher

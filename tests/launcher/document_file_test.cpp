@@ -1,0 +1,83 @@
+// Reading the launcher's documents whole, and its readers facing what may lie at their paths
+// instead of a document: each must answer at once with its fallback.
+#include "launcher/document_file.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "launcher/receipt.hpp"
+#include "launcher/settings.hpp"
+#include "platform/scratch_folder.hpp"
+#include "support/hostile_files.hpp"
+
+namespace bw::launcher {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ReadWholeFile, ReadsRegularFilesUpToTheLimitOnly) {
+    test::ScratchFolder scratch;
+    test::writeFile(scratch / "ten", "0123456789");
+    test::writeFile(scratch / "empty", "");
+    fs::create_directory(scratch / "folder");
+    ASSERT_EQ(::symlink("ten", (scratch / "link").c_str()), 0);
+    ASSERT_EQ(::symlink("nowhere", (scratch / "dangling").c_str()), 0);
+    struct Case {
+        const char* file;
+        std::uint64_t limit;
+        DocumentRead outcome;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"ten", 10, DocumentRead::Read, "0123456789"},
+        {"ten", 9, DocumentRead::Unreadable, ""},
+        {"empty", 0, DocumentRead::Read, ""},
+        {"link", 10, DocumentRead::Read, "0123456789"},
+        {"missing", 10, DocumentRead::Absent, ""},
+        {"dangling", 10, DocumentRead::Absent, ""},
+        {"folder", 10, DocumentRead::Absent, ""},
+    };
+    for (const Case& c : cases) {
+        const DocumentText read = readWholeFile(scratch / c.file, c.limit);
+        EXPECT_EQ(read.outcome, c.outcome) << c.file << " " << c.limit;
+        EXPECT_EQ(read.text, c.text) << c.file << " " << c.limit;
+    }
+}
+
+// Each reader with a sound document (so that an oversized copy of it would read, were the limit
+// ignored) and the answer that shows its fallback.
+TEST(HostileDocuments, SettingsAndReceiptsFallBackAtOnce) {
+    test::ScratchFolder scratch;
+    struct Reader {
+        const char* what;
+        fs::path file;
+        std::string document;
+        std::uint64_t limit;
+        std::function<std::string()> read;
+        std::string fallback;
+    };
+    const fs::path settings = scratch / "settings.json";
+    const fs::path receipt = scratch / "receipts" / "moor.json";
+    const Reader readers[] = {
+        {"settings", settings, R"({"checkForUpdates": false, "installRoot": "/games"})", kDocumentBytes,
+         [&] { return loadSettings(settings) == Settings{} ? std::string("defaults") : std::string("read"); },
+         "defaults"},
+        {"receipt", receipt,
+         R"({"id": "moor", "version": "1.0", "exe": "moor", "dir": "/games/moor", "files": []})", kReceiptBytes,
+         [&] { return readReceipt(receipt).error(); }, "the receipt is broken"},
+    };
+    for (const Reader& reader : readers) {
+        test::writeFile(reader.file, reader.document);
+        ASSERT_NE(reader.read(), reader.fallback) << reader.what << ": the sound document must read";
+        for (const test::Hostile kind : test::kHostileKinds) {
+            SCOPED_TRACE(std::string(reader.what) + " facing " + test::hostileName(kind));
+            test::plantHostile(reader.file, kind, reader.document, reader.limit);
+            const std::optional<std::string> answer = test::answerPromptly<std::string>(reader.read, reader.file);
+            ASSERT_TRUE(answer.has_value()) << "the reader waited";
+            EXPECT_EQ(*answer, reader.fallback);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bw::launcher
