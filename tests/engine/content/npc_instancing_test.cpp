@@ -191,12 +191,13 @@ TEST(IsOverridableKey, EveryTemplateFieldButTheSchemaVersionAndTheId) {
 TEST(ResolveNpcTemplate, FindsTheTemplateAndReadsOverridesAtThePlacementsPath) {
     const ContentDB db(sampleGameInMemory());
     const NpcTemplate& warden = *db.findNpcTemplate("warden");
+    ASSERT_NE(db.findMap("wells"), nullptr);
+    ASSERT_EQ(db.findMap("wells")->npcs.size(), 1u);
+    NpcPlacement placement = db.findMap("wells")->npcs[0];  // Osk, a warden, without overrides
 
-    NpcPlacement placement;
-    placement.id = "osk_1";
-    placement.template_ = "warden";
-    placement.overrides = nullptr;
     Diagnostics diagnostics;
+    EXPECT_EQ(resolveNpcTemplate(db, placement, diagnostics, kFile, "npcs[2]"), warden);
+    placement.overrides = nullptr;
     EXPECT_EQ(resolveNpcTemplate(db, placement, diagnostics, kFile, "npcs[2]"), warden);
     EXPECT_EQ(diagnosticLines(diagnostics), Lines{});
 
