@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/state/day_papers.hpp"
@@ -22,6 +23,10 @@
 #include "render/schema/schema.hpp"
 
 namespace bw {
+
+class ContentDB;
+struct MapDoc;
+struct ObjectPlacement;
 
 // Sorted lists (searched by bisection, kept so by every change): `entities` by id; `vars`,
 // `visitedMaps`, `met`, `xpPaid`, `quests` and `reputation` by their ids, byte-wise, each once;
@@ -79,6 +84,35 @@ struct GameState {
     std::string pendingTalk;       // instance id of an NPC about to start a conversation
     std::vector<DayPapers> papers;  // oldest first
     bool papersUnread = false;
+
+    // ---- Queries and changes, each defined in the file of its subject ---------------------------
+    // state_queries.cpp: lookups; none is an answer, never an error.
+    const Entity* findEntity(std::uint32_t id) const;
+    Entity* findEntity(std::uint32_t id);
+    const PlayerSlot* findPlayer(std::uint8_t index) const;
+    bool isCoop() const;
+    const PartyMember* findPartyMember(std::string_view npc) const;  // status active only
+    PartyMember* findPartyMember(std::string_view npc);
+    const PartyMember* findPartyMemberByEntity(std::uint32_t entity) const;
+    PartyMember* findPartyMemberByEntity(std::uint32_t entity);
+    bool hasPartyMemberEntity(std::uint32_t entity) const;
+    const Decoration* findDecoration(std::int32_t id) const;
+    Decoration* findDecoration(std::int32_t id);
+    // object_states.cpp: doors, locks and containers.
+    bool isObjectOpen(const ContentDB& db, std::string_view mapId, const ObjectPlacement& placement) const;
+    void setObjectOpen(std::string_view mapId, std::string_view instance, bool open);
+    bool isObjectUnlocked(std::string_view mapId, std::string_view instance) const;
+    void unlockObject(std::string_view mapId, std::string_view instance);
+    void setContainerContents(const ContentDB& db, std::string_view mapId, const ObjectPlacement& placement,
+                              std::optional<std::uint8_t> player, const std::vector<KitItem>& items);
+    // day_clock.cpp and storms.cpp: the time of day is worked out, never stored.
+    std::uint64_t clockTick() const;
+    std::int32_t dayLight(const ContentDB& db) const;
+    bool isStormNow(const ContentDB& db) const;
+    // walk_grid.cpp and line_of_sight.cpp: the current map as actors move and see on it.
+    std::int32_t walkCost(const ContentDB& db, const MapDoc& mapDoc, TilePos cell, std::uint32_t walker) const;
+    bool livingNpcAt(TilePos cell, std::uint32_t walker) const;
+    bool lineOfSight(const ContentDB& db, const MapDoc& mapDoc, TilePos a, TilePos b) const;
 
     template <class V>
     static constexpr void reflect(V&& visit) {

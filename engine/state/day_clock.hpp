@@ -1,0 +1,28 @@
+// The day clock: the day, the hour, the time of day and the lamp light are worked out from the
+// state's tick counters and the configuration, never stored, so equal states tell the same time.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/state/game_state.hpp"
+
+namespace bw {
+
+// What the clock reads without a state, or in a game without a day length: noon of day 1.
+inline constexpr std::int32_t kClocklessHour = 12;
+inline constexpr std::int32_t kClocklessTime = 1200;
+
+// Day 1 is the first; days added by effects count on top. Clamped to the int32 range.
+std::int32_t dayNumber(const GameState* state, const ContentDB& db);
+// 0..23.
+std::int32_t hourOfDay(const GameState* state, const ContentDB& db);
+// Hours x 100 + minutes: 13:45 reads 1345, midnight 0.
+std::int32_t clockTime(const GameState* state, const ContentDB& db);
+
+namespace clock_detail {
+// The tick within the day and the day count of a clock tick; `ticksPerDay` must be above 0.
+std::uint64_t tickOfDay(std::uint64_t clock, std::int32_t ticksPerDay);
+std::int32_t dayOfClock(std::uint64_t clock, std::int32_t ticksPerDay, std::int32_t dayOffset);
+}  // namespace clock_detail
+
+}  // namespace bw

@@ -1,0 +1,105 @@
+// Counting, adding, removing and weighing item stacks. Sums run in 64 bits and are clamped, so an
+// inventory of valid content, however heavy, never overflows.
+#include "engine/state/item_stacks.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/content/db/content_db.hpp"
+
+namespace bw {
+namespace {
+
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+
+std::int32_t clampToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp(value, kInt32Min, kInt32Max));
+}
+
+// The sum of many int32 products can leave even the 64-bit range; it sticks at the edge instead.
+std::int64_t addSaturated(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+std::int64_t total(const std::vector<KitItem>& stacks, std::string_view item) {
+    std::int64_t sum = 0;  // overflowing would take 2^32 stacks of INT32_MAX: more than memory holds
+    for (const KitItem& stack : stacks)
+        if (stack.item == item) sum += stack.count;
+    return sum;
+}
+
+std::string* slotFor(Kit& kit, EquipSlot slot) {
+    switch (slot) {
+        case EquipSlot::Weapon: return &kit.weapon;
+        case EquipSlot::Armor: return &kit.armor;
+        case EquipSlot::Head: return &kit.head;
+        case EquipSlot::Trinket: return &kit.trinket;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::int32_t countItem(const std::vector<KitItem>& stacks, std::string_view item) {
+    return clampToInt32(total(stacks, item));
+}
+
+void addItems(std::vector<KitItem>& stacks, const ContentDB& db, std::string_view item, std::int32_t n) {
+    if (n <= 0) return;
+    const ItemDef* def = db.findItem(item);
+    const std::int64_t size = def ? std::clamp(def->stackSize, kMinStackSize, kMaxStackSize) : 1;
+    std::int64_t left = std::min<std::int64_t>(n, kInt32Max - std::max<std::int64_t>(0, total(stacks, item)));
+    for (KitItem& stack : stacks) {
+        if (left <= 0) break;
+        if (stack.item != item || stack.count >= size) continue;
+        const std::int64_t add = std::min(size - stack.count, left);
+        stack.count = static_cast<std::int32_t>(stack.count + add);
+        left -= add;
+    }
+    while (left > 0) {
+        const std::int64_t add = std::min(size, left);
+        stacks.push_back(KitItem{std::string(item), static_cast<std::int32_t>(add)});
+        left -= add;
+    }
+}
+
+std::int32_t removeItems(std::vector<KitItem>& stacks, std::string_view item, std::int32_t n) {
+    if (n <= 0 || stacks.empty()) return 0;
+    std::int64_t taken = 0;
+    for (std::size_t i = stacks.size(); i-- > 0 && taken < n;) {
+        KitItem& stack = stacks[i];
+        if (stack.item != item) continue;
+        const std::int64_t wanted = n - taken;
+        const std::int64_t take = std::min<std::int64_t>(stack.count, wanted);
+        taken += take;
+        if (stack.count <= wanted)
+            stacks.erase(stacks.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            stack.count = static_cast<std::int32_t>(stack.count - take);
+    }
+    return clampToInt32(taken);
+}
+
+void reequipChangedOutOf(const ContentDB& db, Kit& kit) {
+    for (const std::string& id : kit.changedOutOf) {
+        const ItemDef* def = db.findItem(id);
+        if (!def || !def->equip) continue;
+        std::string* slot = slotFor(kit, *def->equip);
+        if (slot && slot->empty() && countItem(kit.items, id) > 0) *slot = id;
+    }
+    kit.changedOutOf.clear();
+}
+
+std::int32_t itemsWeight(const std::vector<KitItem>& stacks, const ContentDB& db) {
+    std::int64_t sum = 0;
+    for (const KitItem& stack : stacks) {
+        if (const ItemDef* def = db.findItem(stack.item))
+            sum = addSaturated(sum, static_cast<std::int64_t>(stack.count) * def->weight);
+    }
+    return clampToInt32(sum);
+}
+
+}  // namespace bw

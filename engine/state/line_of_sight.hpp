@@ -1,0 +1,14 @@
+// Who sees whom across a map (walls and closed doors stand between) and which way an actor turns
+// to face a cell. `GameState::lineOfSight` is the sight test.
+#pragma once
+
+#include "engine/content/map/facing.hpp"
+#include "render/schema/tile_pos.hpp"
+
+namespace bw {
+
+// The main direction from one cell to another (y grows southward); a tie between the two axes,
+// and the same cell, turn east or west.
+Facing facingToward(TilePos from, TilePos to);
+
+}  // namespace bw

@@ -1,0 +1,86 @@
+// Finding ways across a walk grid: the A* search between two cells with its fixed neighbour order
+// and tie-breaks, the cheapest reachable cell near a target, and the free cell nearest a spawn
+// point where an arriving player is placed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/state/walk_grid.hpp"
+
+namespace bw {
+
+// The cells to enter, in order: the first step first, the goal last, the start left out. An empty
+// path means the walker is already there; no path at all is `std::nullopt`.
+using Path = std::vector<TilePos>;
+
+// The A* search with work arrays kept between searches: after the first search on a grid, further
+// searches on grids no larger allocate nothing (beyond growing `path` for a longer way).
+//
+// Beside the search a breadth-first flood grows out of the goal, one cell per cell the search
+// takes. When the flood runs out before it touches a cell the start can step to, the goal lies
+// in a pocket the walker can't get into, and the search stops there instead of walking every cell
+// it can reach; when it touches one, the flood stops and the search goes on alone. A way that
+// can't be found thus costs no more than the smaller of the two sides, and the way found is the
+// same as without the flood.
+//
+// Of the open cells the one of least f = g + h is taken first, then of least h (nearer the goal),
+// then of least row-major index. Neighbours are tried east, south, west, north, then south-east,
+// south-west, north-west, north-east; a diagonal step needs both side cells walkable and costs
+// floor(cost x 141 / 100) of the entered cell, a straight step its cost; an equal cost never
+// replaces a way already found. Costs add up in 64 bits.
+class PathSearch {
+public:
+    // True with `path` filled (cleared first), or false with `path` cleared when there is none:
+    // start or goal off the grid, the goal blocked, or no way through. A blocked start is left.
+    bool find(const WalkGrid& grid, TilePos start, TilePos goal, Path& path);
+
+private:
+    // The open list's order as one number: f above h above the cell, each in bits of its own
+    // (f < 2^40 even for 262,144 cells at the dearest diagonal; h < 2^18; the cell as y * 512 + x,
+    // which orders cells as the row-major index does, < 2^18).
+    using Key = unsigned __int128;
+
+    struct Node {
+        std::int64_t g = 0;       // best cost from the start so far
+        std::int32_t slot = -1;   // place in the heap; kClosed once taken from it
+        std::uint32_t stamp = 0;  // the node means something only when it equals `stamp_`
+    };
+
+    void siftUp(std::size_t slot, Key key);
+    void siftDown(std::size_t slot, Key key);
+    std::uint32_t pop();
+    enum class Flood { Growing, Met, Exhausted };
+    Flood growFlood(const WalkGrid& grid, TilePos start);
+
+    // Indexed by y * 512 + x, so that a cell's column and row are a mask and a shift away.
+    std::vector<Node> nodes_;
+    std::vector<std::uint32_t> parent_;
+    std::vector<Key> heap_;  // each open cell once, its key lowered in place
+    std::size_t heapSize_ = 0;
+    std::uint32_t stamp_ = 0;
+    // The flood out of the goal that runs beside the search (see find).
+    std::vector<std::uint32_t> flooded_;  // == stamp_: reached
+    std::vector<std::uint32_t> floodQueue_;
+    std::size_t floodHead_ = 0;
+    std::size_t floodTail_ = 0;
+};
+
+// One search from start to goal on a work area kept per thread.
+std::optional<Path> findPath(const WalkGrid& grid, TilePos start, TilePos goal);
+
+// The cheapest way to a walkable cell within `range` (at least 1) of the target, the target itself
+// left out, on the walker's grid with every exit closed. A way is scored by the sum of the costs of
+// the cells it enters; of equal scores the cell first in reading order (upper rows, then left to
+// right) wins. Cells the walker cannot reach are never searched, and a candidate is searched only
+// while it can still beat the best way found, so a wide range costs about as much as a narrow one.
+std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, const MapDoc& map,
+                                 const Entity& walker, TilePos target, std::int32_t range);
+
+// Where to place an arrival: the first cell, in breadth-first order east, south, west, north from
+// the start clamped into the grid (through blocked and taken cells alike), that is walkable and
+// not taken. None on an empty grid or when every walkable cell is taken.
+std::optional<TilePos> nearestFreeCell(const WalkGrid& grid, TilePos start, const std::vector<TilePos>& taken);
+
+}  // namespace bw

@@ -1,0 +1,93 @@
+// GameState's lookups of entities, players, party members and decorations, and the few lookups
+// that also read the content.
+#include "engine/state/state_queries.hpp"
+
+#include <algorithm>
+
+#include "engine/content/db/content_db.hpp"
+
+namespace bw {
+namespace {
+
+// One body for the read-only and the writable form of each lookup.
+template <class State>
+auto entityIn(State& state, std::uint32_t id) -> decltype(&state.entities[0]) {
+    auto& list = state.entities;
+    const auto it = std::lower_bound(list.begin(), list.end(), id,
+                                     [](const Entity& e, std::uint32_t key) { return e.id < key; });
+    return it != list.end() && it->id == id ? &*it : nullptr;
+}
+
+template <class State, class Match>
+auto activeMemberIn(State& state, Match match) -> decltype(&state.party[0]) {
+    for (auto& member : state.party)
+        if (member.status == PartyStatus::Active && match(member)) return &member;
+    return nullptr;
+}
+
+template <class State>
+auto decorationIn(State& state, std::int32_t id) -> decltype(&state.decor[0]) {
+    for (auto& d : state.decor)
+        if (d.id == id) return &d;
+    return nullptr;
+}
+
+}  // namespace
+
+const Entity* GameState::findEntity(std::uint32_t id) const { return entityIn(*this, id); }
+Entity* GameState::findEntity(std::uint32_t id) { return entityIn(*this, id); }
+
+const PlayerSlot* GameState::findPlayer(std::uint8_t index) const {
+    for (const PlayerSlot& slot : players)
+        if (slot.id == index) return &slot;
+    return nullptr;
+}
+
+bool GameState::isCoop() const { return players.size() > 1; }
+
+const PartyMember* GameState::findPartyMember(std::string_view npc) const {
+    return activeMemberIn(*this, [&](const PartyMember& m) { return m.npc == npc; });
+}
+PartyMember* GameState::findPartyMember(std::string_view npc) {
+    return activeMemberIn(*this, [&](const PartyMember& m) { return m.npc == npc; });
+}
+
+const PartyMember* GameState::findPartyMemberByEntity(std::uint32_t entity) const {
+    return activeMemberIn(*this, [&](const PartyMember& m) { return m.entity == entity; });
+}
+PartyMember* GameState::findPartyMemberByEntity(std::uint32_t entity) {
+    return activeMemberIn(*this, [&](const PartyMember& m) { return m.entity == entity; });
+}
+
+bool GameState::hasPartyMemberEntity(std::uint32_t entity) const { return findPartyMemberByEntity(entity) != nullptr; }
+
+const Decoration* GameState::findDecoration(std::int32_t id) const { return decorationIn(*this, id); }
+Decoration* GameState::findDecoration(std::int32_t id) { return decorationIn(*this, id); }
+
+bool isQuestItem(const ContentDB& db, std::string_view item) {
+    const ItemDef* def = db.findItem(item);
+    return def && def->category == ItemCategory::Quest;
+}
+
+std::string questStage(const GameState* state, std::string_view quest) {
+    if (state) {
+        for (const QuestProgress& progress : state->quests)
+            if (progress.quest == quest) return progress.stage;
+    }
+    return std::string(kQuestNotStarted);
+}
+
+ConditionContext conditionContext(const GameState& state, const ContentDB& db) {
+    ConditionContext context;
+    context.db = &db;
+    context.state = &state;
+    const PlayerSlot* first = state.findPlayer(0);
+    const Entity* entity = first ? state.findEntity(first->entity) : nullptr;
+    if (entity) {
+        context.sheet = entity->sheet ? &*entity->sheet : nullptr;
+        context.inventory = entity->inventory ? &*entity->inventory : nullptr;
+    }
+    return context;
+}
+
+}  // namespace bw

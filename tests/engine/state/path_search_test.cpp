@@ -1,0 +1,284 @@
+// The path search: its tie-breaks and corner rule on small fields, unreachable and already-there
+// goals, costs past the int32 range, and agreement with a plain heap that keeps every entry on
+// random grids; the best way near a target, against the cell-by-cell scan it stands in for; and
+// where arriving players are placed.
+#include "engine/state/path_search.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <limits>
+#include <queue>
+#include <random>
+
+#include "world_fixture.hpp"
+
+namespace bw {
+namespace {
+
+using Cells = std::vector<TilePos>;
+
+// A grid from rows: '#' blocked, 'm' 150, 't' 65535, anything else 100.
+WalkGrid gridOf(const std::vector<std::string>& rows) {
+    WalkGrid grid;
+    grid.height = static_cast<std::int32_t>(rows.size());
+    grid.width = static_cast<std::int32_t>(rows.front().size());
+    for (const std::string& row : rows)
+        for (char c : row) grid.cost.push_back(c == '#' ? 0 : c == 'm' ? 150 : c == 't' ? 65535 : 100);
+    return grid;
+}
+
+WalkGrid randomGrid(std::mt19937& random, std::int32_t width, std::int32_t height) {
+    WalkGrid grid{width, height, {}};
+    std::uniform_int_distribution<int> pick(0, 9);
+    for (std::int32_t i = 0; i < width * height; ++i) {
+        const int roll = pick(random);
+        grid.cost.push_back(roll < 3 ? 0 : roll < 5 ? static_cast<std::uint16_t>(100 + 50 * roll) : 100);
+    }
+    return grid;
+}
+
+// The search as first described: a heap that keeps every entry pushed and skips closed cells,
+// with 64-bit costs. The search under test must take the same way in every case.
+std::optional<Cells> referencePath(const WalkGrid& grid, TilePos start, TilePos goal) {
+    if (!grid.contains(start) || !grid.contains(goal) || grid.costAt(goal) == 0) return std::nullopt;
+    if (start == goal) return Cells{};
+    struct Open {
+        std::int64_t f, h, cell;
+        bool operator>(const Open& o) const { return std::tie(f, h, cell) > std::tie(o.f, o.h, o.cell); }
+    };
+    const auto estimate = [&](std::int64_t cell) {
+        const std::int64_t dx = std::llabs(cell % grid.width - goal.x), dy = std::llabs(cell / grid.width - goal.y);
+        return std::max(dx, dy) * 100 + std::min(dx, dy) * 41;
+    };
+    const std::size_t n = grid.cellCount();
+    std::vector<std::int64_t> g(n, std::numeric_limits<std::int64_t>::max()), parent(n, -1);
+    std::vector<bool> closed(n, false);
+    std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
+    const auto startIndex = static_cast<std::int64_t>(grid.indexOf(start));
+    const auto goalIndex = static_cast<std::int64_t>(grid.indexOf(goal));
+    g[static_cast<std::size_t>(startIndex)] = 0;
+    open.push({estimate(startIndex), estimate(startIndex), startIndex});
+    const int order[8][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    while (!open.empty()) {
+        const Open top = open.top();
+        open.pop();
+        const auto cur = static_cast<std::size_t>(top.cell);
+        if (closed[cur]) continue;
+        closed[cur] = true;
+        if (top.cell == goalIndex) break;
+        const TilePos at{static_cast<std::int32_t>(top.cell % grid.width),
+                         static_cast<std::int32_t>(top.cell / grid.width)};
+        for (const auto& d : order) {
+            const TilePos next{at.x + d[0], at.y + d[1]};
+            const std::int64_t c = grid.costAt(next);
+            if (c == 0) continue;
+            const bool diagonal = d[0] != 0 && d[1] != 0;
+            if (diagonal && (grid.costAt({at.x + d[0], at.y}) == 0 || grid.costAt({at.x, at.y + d[1]}) == 0)) continue;
+            const std::size_t ni = grid.indexOf(next);
+            if (closed[ni]) continue;
+            const std::int64_t reach = g[cur] + (diagonal ? c * 141 / 100 : c);
+            if (reach >= g[ni]) continue;
+            g[ni] = reach;
+            parent[ni] = top.cell;
+            open.push({reach + estimate(static_cast<std::int64_t>(ni)), estimate(static_cast<std::int64_t>(ni)),
+                       static_cast<std::int64_t>(ni)});
+        }
+    }
+    if (!closed[static_cast<std::size_t>(goalIndex)]) return std::nullopt;
+    Cells path;
+    for (std::int64_t c = goalIndex; c != startIndex; c = parent[static_cast<std::size_t>(c)])
+        path.push_back({static_cast<std::int32_t>(c % grid.width), static_cast<std::int32_t>(c / grid.width)});
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+TEST(PathSearch, SmallFields) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        TilePos start, goal;
+        std::optional<Cells> path;
+    };
+    const std::vector<Case> cases = {
+        {"the diagonal first: of equal f the lower h", {"....", "...."}, {0, 0}, {3, 1}, Cells{{1, 1}, {2, 1}, {3, 1}}},
+        {"and back: straight steps first", {"....", "...."}, {3, 1}, {0, 0}, Cells{{2, 0}, {1, 0}, {0, 0}}},
+        {"a straight diagonal", {"....", "....", "....", "...."}, {0, 0}, {3, 3}, Cells{{1, 1}, {2, 2}, {3, 3}}},
+        {"no cutting past one wall", {".#", ".."}, {0, 0}, {1, 1}, Cells{{0, 1}, {1, 1}}},
+        {"no squeezing between two", {".#", "#."}, {0, 0}, {1, 1}, std::nullopt},
+        {"shut in a corner by two walls", {".#.", "#..", "..."}, {0, 0}, {2, 0}, std::nullopt},
+        {"around a mud row, upper side on a tie", {".....", "mmmmm", "....."}, {0, 1}, {4, 1},
+         Cells{{1, 0}, {2, 0}, {3, 0}, {4, 1}}},
+        {"already there", {"..", ".."}, {1, 1}, {1, 1}, Cells{}},
+        {"already there on a blocked cell", {"#."}, {0, 0}, {0, 0}, std::nullopt},
+        {"a blocked goal", {"..#"}, {0, 0}, {2, 0}, std::nullopt},
+        {"a goal off the grid", {"..."}, {0, 0}, {3, 0}, std::nullopt},
+        {"a start off the grid", {"..."}, {-1, 0}, {2, 0}, std::nullopt},
+        {"a blocked start still leads out", {"#.."}, {0, 0}, {2, 0}, Cells{{1, 0}, {2, 0}}},
+        {"a walled-in goal", {".....", "..###", "..#.#", "..###"}, {0, 0}, {3, 2}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(findPath(gridOf(c.rows), c.start, c.goal), c.path) << c.name;
+        EXPECT_EQ(referencePath(gridOf(c.rows), c.start, c.goal), c.path) << c.name << " (reference)";
+    }
+}
+
+TEST(PathSearch, GridsMadeByHandThatDontHoldTogetherGiveNoPath) {
+    WalkGrid shortCost = gridOf({"...", "..."});
+    shortCost.cost.pop_back();
+    EXPECT_EQ(findPath(shortCost, {0, 0}, {1, 1}), std::nullopt);
+    WalkGrid tooWide{513, 1, std::vector<std::uint16_t>(513, 100)};
+    EXPECT_EQ(findPath(tooWide, {0, 0}, {1, 0}), std::nullopt);
+    EXPECT_EQ(nearestFreeCell(tooWide, {0, 0}, {}), std::nullopt);
+}
+
+// A single winding corridor through the largest grid, every cell at the dearest cost: the way
+// costs about 8.6e9, far past what 32 bits hold.
+TEST(PathSearch, CostsAddUpPastTheInt32Range) {
+    std::vector<std::string> rows(512, std::string(512, '#'));
+    for (std::size_t y = 0; y < 511; y += 2) {
+        rows[y] = std::string(512, 't');
+        if (y + 1 < 511) rows[y + 1][(y / 2) % 2 == 0 ? 511 : 0] = 't';
+    }
+    const std::optional<Cells> path = findPath(gridOf(rows), {0, 0}, {0, 510});
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(path->size(), 256u * 512u + 255u - 1u);
+    EXPECT_EQ(path->back(), (TilePos{0, 510}));
+}
+
+TEST(PathSearch, AgreesWithAHeapThatKeepsEveryEntry) {
+    std::mt19937 random(20240611);
+    PathSearch reused;  // also shows that one work area serves grids of every size in turn
+    Cells path;
+    for (int round = 0; round < 400; ++round) {
+        std::uniform_int_distribution<std::int32_t> side(1, 24);
+        const WalkGrid grid = randomGrid(random, side(random), side(random));
+        std::uniform_int_distribution<std::int32_t> x(0, grid.width - 1), y(0, grid.height - 1);
+        const TilePos start{x(random), y(random)}, goal{x(random), y(random)};
+        const std::optional<Cells> expected = referencePath(grid, start, goal);
+        ASSERT_EQ(findPath(grid, start, goal), expected) << "round " << round;
+        ASSERT_EQ(reused.find(grid, start, goal, path), expected.has_value()) << "round " << round;
+        ASSERT_EQ(path, expected.value_or(Cells{})) << "round " << round;
+    }
+}
+
+// ---- The best way near a target -------------------------------------------------------------
+
+class PathNear : public ::testing::Test {
+protected:
+    PathNear() : db(test::worldSource()) {}
+
+    // The scan it stands in for: every cell of the window in reading order, one search each.
+    std::optional<Cells> scanned(const GameState& state, const MapDoc& map, const Entity& walker, TilePos target,
+                                 std::int32_t range) {
+        const WalkGrid grid = walkGridFor(state, db, map, walker.id, std::nullopt);
+        const std::int32_t r = std::max(range, 1);
+        std::optional<Cells> best;
+        std::int64_t bestScore = std::numeric_limits<std::int64_t>::max();
+        for (std::int32_t y = target.y - r; y <= target.y + r; ++y) {
+            for (std::int32_t x = target.x - r; x <= target.x + r; ++x) {
+                if (TilePos{x, y} == target || grid.costAt({x, y}) <= 0) continue;
+                const std::optional<Cells> path = findPath(grid, walker.pos, {x, y});
+                if (!path) continue;
+                std::int64_t score = 0;
+                for (const TilePos& cell : *path) score += grid.costAt(cell);
+                if (score < bestScore) {
+                    bestScore = score;
+                    best = path;
+                }
+            }
+        }
+        return best;
+    }
+
+    ContentDB db;
+    GameState state;
+};
+
+TEST_F(PathNear, TakesTheCheapestCellAndTheFirstInReadingOrderOnATie) {
+    const MapDoc map = test::openMap("m", 10, 10);
+    const Entity walker = test::actor(1, "", {5, 5});
+    state.entities = {walker};
+    // Around (5, 0): (4, 1), (5, 1) and (6, 1) are all four cells away at 400; (4, 1) reads first.
+    for (std::int32_t range : {0, 1}) {
+        const std::optional<Cells> path = findPathNear(state, db, map, walker, {5, 0}, range);
+        ASSERT_TRUE(path.has_value());
+        EXPECT_EQ(path->size(), 4u);
+        EXPECT_EQ(path->back(), (TilePos{4, 1}));
+    }
+    // Standing next to the target already: an empty way, not none.
+    EXPECT_EQ(findPathNear(state, db, map, test::actor(1, "", {5, 1}), {5, 0}, 1), Cells{});
+}
+
+TEST_F(PathNear, NothingWhenNoCellNearTheTargetCanBeReached) {
+    MapDoc map = test::gridMap("m", {"dddddd", "ddd###", "ddd#d#", "ddd###"});
+    const Entity walker = test::actor(1, "", {0, 0});
+    state.entities = {walker};
+    EXPECT_EQ(findPathNear(state, db, map, walker, {4, 2}, 1), std::nullopt);
+    // The only cell beside the target is reached past (4, 0): a guard standing there shuts the way
+    // for everyone but himself, and so does an exit there, which is closed on the way anywhere.
+    map = test::gridMap("m", {"dddddd", "ddd#d#", "ddd#d#", "ddd###"});
+    EXPECT_EQ(findPathNear(state, db, map, walker, {4, 2}, 1), (Cells{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}}));
+    const Entity guard = test::actor(2, "guard", {4, 0});
+    state.entities.push_back(guard);
+    EXPECT_EQ(findPathNear(state, db, map, walker, {4, 2}, 1), std::nullopt);
+    EXPECT_EQ(findPathNear(state, db, map, guard, {4, 2}, 1), (Cells{{4, 1}}));
+    state.entities.pop_back();
+    MapExit gap;
+    gap.pos = {4, 0};
+    map.exits = {gap};
+    EXPECT_EQ(findPathNear(state, db, map, walker, {4, 2}, 1), std::nullopt);
+}
+
+TEST_F(PathNear, GivesTheScansAnswerForEveryRange) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> pick(0, 9);
+    for (int round = 0; round < 150; ++round) {
+        std::vector<std::string> rows(12, std::string(14, 'd'));
+        for (std::string& row : rows)
+            for (char& c : row) c = "dd##mmgddf"[pick(random)];  // f: dear ground (300)
+        MapDoc map = test::gridMap("m", rows);
+        std::uniform_int_distribution<std::int32_t> x(0, 13), y(0, 11), range(-1, 6);
+        const Entity walker = test::actor(1, "", {x(random), y(random)});
+        state.entities = {walker, test::actor(2, "dog", {x(random), y(random)})};
+        const TilePos target{x(random), y(random)};
+        const std::int32_t r = round % 10 == 0 ? 40 : range(random);
+        ASSERT_EQ(findPathNear(state, db, map, walker, target, r), scanned(state, map, walker, target, r))
+            << "round " << round << " range " << r;
+    }
+}
+
+TEST_F(PathNear, AHugeRangeOnAWideMapIsCheap) {
+    const MapDoc map = test::openMap("m", 512, 512);
+    const Entity walker = test::actor(1, "", {10, 10});
+    state.entities = {walker};
+    // A scan would run 262,143 searches; this takes the few next to the walker.
+    const std::optional<Cells> path =
+        findPathNear(state, db, map, walker, {300, 300}, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(path, Cells{});  // the walker's own cell is in the window
+    const std::optional<Cells> beside = findPathNear(state, db, map, walker, {10, 10}, 600);
+    ASSERT_TRUE(beside.has_value());
+    EXPECT_EQ(*beside, (Cells{{9, 9}}));  // the eight around all score 100: the upper-left reads first
+}
+
+// ---- Placing arrivals -----------------------------------------------------------------------
+
+TEST(NearestFreeCell, PlacesArrivalsInBreadthFirstOrder) {
+    const WalkGrid open = gridOf(std::vector<std::string>(10, std::string(10, '.')));
+    Cells taken;
+    for (const TilePos& expected : Cells{{5, 5}, {6, 5}, {5, 6}, {4, 5}, {5, 4}, {7, 5}}) {
+        const std::optional<TilePos> cell = nearestFreeCell(open, {5, 5}, taken);
+        ASSERT_EQ(cell, expected);
+        taken.push_back(*cell);
+    }
+    EXPECT_EQ(nearestFreeCell(open, {-4, 30}, {}), (TilePos{0, 9})) << "a start off the map is clamped";
+
+    // Taken in the middle of a ring of walls: the first free cell past the ring, east first.
+    const WalkGrid ring = gridOf({".....", ".###.", ".#.#.", ".###.", "....."});
+    EXPECT_EQ(nearestFreeCell(ring, {2, 2}, {{2, 2}}), (TilePos{4, 2}));
+    EXPECT_EQ(nearestFreeCell(gridOf({"##", "#."}), {0, 0}, {{1, 1}}), std::nullopt) << "all taken";
+    EXPECT_EQ(nearestFreeCell(WalkGrid{}, {0, 0}, {}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace bw
