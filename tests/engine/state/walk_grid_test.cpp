@@ -148,6 +148,7 @@ TEST_F(WalkGrids, AWalkersGridIsTheMapsWithItsOwnObstaclesAndTheExitsClosed) {
 }
 
 TEST_F(WalkGrids, TheSampleGamesTownAsItsWalkersSeeIt) {
+    ASSERT_EQ(db.diagnostics.errorCount() + db.diagnostics.warningCount(), 0u) << "the test content reads clean";
     const MapDoc* wells = db.findMap("wells");
     ASSERT_NE(wells, nullptr);
     // Sand all over; rocks in the corners, the pump and the lamp post stand in the way.
