@@ -22,8 +22,8 @@ using Path = std::vector<TilePos>;
 // takes. When the flood runs out before it touches a cell the start can step to, the goal lies
 // in a pocket the walker can't get into, and the search stops there instead of walking every cell
 // it can reach; when it touches one, the flood stops and the search goes on alone. A way that
-// can't be found thus costs no more than the smaller of the two sides, and the way found is the
-// same as without the flood.
+// can't be found thus costs about twice the smaller of the two sides at most, and the way found
+// is the same as without the flood.
 //
 // Of the open cells the one of least f = g + h is taken first, then of least h (nearer the goal),
 // then of least row-major index. Neighbours are tried east, south, west, north, then south-east,
