@@ -20,6 +20,9 @@ namespace {
 // and posted closures (the check's results, a job's end, the folder dialog's answer) wake it at
 // once; these are the changes no event announces.
 constexpr int kAnimationFrameMs = 16;  // something on screen moves by itself
+// A click acts while the frame is drawn, after whatever was drawn above it (a tab's underline, a
+// checkbox, the row that asks to confirm): the frame that shows all of it follows at once.
+constexpr int kAfterClickMs = 0;
 // A job's progress, from its atomics. A bar that grows a few times a second reads as moving, and
 // every frame it changes is drawn whole: without a GPU, OpenGL pays a few milliseconds of several
 // cores for each.
@@ -127,6 +130,7 @@ int runFrame(App& app) {
 }
 
 int nextFrameWait(const App& app) {
+    if (app.clicked) return kAfterClickMs;
     if (app.animating) return kAnimationFrameMs;
     int wait = testScriptPending() ? kScriptFrameMs : kIdleWaitMs;
     if (app.job) wait = std::min(wait, kJobFrameMs);

@@ -21,8 +21,8 @@ void pollGames(App& app);
 // One turn of the loop without its wait; answers how long the loop may wait for an event (ms).
 int runFrame(App& app);
 
-// How long the loop may wait for an event before the picture may have changed without one: an
-// animation on screen, a job's progress, a running game's end, the quit deadline, a test build's
+// How long the loop may wait for an event before the picture may have changed without one: a
+// click's effect on what was drawn before it, an animation on screen, a job's progress, a running game's end, the quit deadline, a test build's
 // script.
 int nextFrameWait(const App& app);
 

@@ -81,6 +81,7 @@ void Renderer::beginFrame(std::uint32_t clearColour) {
         canvasTexture_.reset();
         canvasTexture_ = makeTargetTexture(canvasSize_.w * scale, canvasSize_.h * scale);
         canvasScale_ = scale;
+        shown_.clear();  // the new canvas holds nothing of the frame shown, even if the window does
     }
     bandZoom_ = 0;
     drawScale_ = canvasScale_;

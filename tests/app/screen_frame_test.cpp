@@ -56,6 +56,26 @@ TEST_F(FrameTabs, OnlyAChangedPictureIsDrawnAgain) {
     }
 }
 
+// A click acts while the frame is drawn, after the parts above it: the tab clicked is underlined
+// only in the next frame, which must follow at once rather than after an idle wait.
+TEST_F(FrameTabs, TheFrameAfterAClickComesWithoutWaiting) {
+    app.canvas->skipUnchangedFrames = true;
+    frame();
+    const PointF w = canvasToWindow(*app.canvas, kSettingsTab);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = static_cast<Sint32>(w.x);
+    press.button.y = static_cast<Sint32>(w.y);
+    push(press);
+    const int wait = runFrame(app);
+    ASSERT_EQ(app.screen, SettingsScreen);
+    EXPECT_LE(wait, 16);
+    const auto before = app.canvas->presentedFrames();
+    frame();
+    EXPECT_EQ(app.canvas->presentedFrames() - before, 1u) << "the click's frame already showed all of it";
+}
+
 TEST_F(FrameTabs, SwitchOnlyBetweenLibraryAndSettings) {
     struct Case {
         std::int32_t from;
