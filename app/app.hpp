@@ -95,6 +95,9 @@ struct App {
     bool launcherReady = false;
     bool restoreAfterPlay = false;
     bool quit = false;
+    // Something on screen moved by itself in this frame (the progress bar's swinging block), so
+    // the loop draws the next frame soon instead of waiting for an event.
+    bool animating = false;
     // The background check's thread and the flag that asks it to stop; joined at shutdown, so no
     // fetch of the site outlives the program.
     std::thread checkThread;

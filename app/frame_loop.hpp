@@ -18,10 +18,16 @@ void drainPosts(App& app);
 // Reports games that ended since the last frame.
 void pollGames(App& app);
 
-// One turn of the loop without its sleep; answers how long to sleep (ms).
+// One turn of the loop without its wait; answers how long the loop may wait for an event (ms).
 int runFrame(App& app);
 
-// Frames until `quit`; then the job is stopped, the check thread joined and "closed" logged.
+// How long the loop may wait for an event before the picture may have changed without one: a
+// click's effect on what was drawn before it, an animation on screen, a job's progress, a running game's end, the quit deadline, a test build's
+// script.
+int nextFrameWait(const App& app);
+
+// Frames until `quit`, each drawn only when it differs from the one shown, waiting for events in
+// between; then the job is stopped, the check thread joined and "closed" logged.
 void runLoop(App& app);
 void shutDown(App& app);
 

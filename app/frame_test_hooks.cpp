@@ -76,10 +76,20 @@ void pushClick(const Renderer& canvas, PointF at) {
     SDL_PushEvent(&press);
 }
 
+Script& script() {
+    static Script s = readScript();
+    return s;
+}
+
 }  // namespace
 
+bool testScriptPending() {
+    const Script& s = script();
+    return s.nextClick < s.clicks.size() || (!s.screenshot.empty() && s.frame < s.screenshotFrame);
+}
+
 void frameTestHooks(App& app) {
-    static Script script = readScript();
+    Script& script = bw::launcher::script();
     ++script.frame;
     if (!script.screenshot.empty() && script.frame == script.screenshotFrame) {
         app.canvas->saveScreenshot(script.screenshot);
@@ -93,6 +103,7 @@ void frameTestHooks(App& app) {
 #else
 
 void frameTestHooks(App&) {}
+bool testScriptPending() { return false; }
 
 #endif
 

@@ -18,6 +18,11 @@ struct App;
 // Called by drawFrame after the frame is drawn and before it is presented.
 void frameTestHooks(App& app);
 
+// True while the environment's script still has clicks to make or a screenshot to take: the loop
+// then keeps frames coming at its old pace instead of waiting for events. Always false in the
+// shipped build.
+bool testScriptPending();
+
 // The window position (what a mouse event carries) of a point of the canvas.
 PointF canvasToWindow(const Renderer& canvas, PointF point);
 

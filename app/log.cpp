@@ -2,7 +2,11 @@
 // between lines; one lock covers a whole line, so lines of different threads never interleave.
 #include "app/log.hpp"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <mutex>
 #include <system_error>
 
@@ -23,6 +27,23 @@ struct LogState {
 LogState& logState() {
     static LogState state;
     return state;
+}
+
+// Writes the bytes to `file` opened with `mode` (append or truncate), when it is a regular file or
+// can be made one. Opened without blocking: a named pipe with no reader at the path would
+// otherwise hold the caller, and with it the lock every log line takes, for ever.
+bool writeRegularFile(const std::filesystem::path& file, int mode, std::string_view bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | mode, 0644);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) ok = false;
+        else done += static_cast<std::size_t>(wrote);
+    }
+    return ::close(fd) == 0 && ok;
 }
 
 }  // namespace
@@ -53,9 +74,7 @@ void logLine(std::string_view text) {
     LogState& state = logState();
     std::lock_guard guard(state.lock);
     if (state.sealed || state.file.empty()) return;
-    std::ofstream out(state.file, std::ios::binary | std::ios::app);
-    if (!out) return;
-    out << formatLogLine(std::time(nullptr), text) << '\n';
+    writeRegularFile(state.file, O_APPEND, formatLogLine(std::time(nullptr), text) + '\n');
 }
 
 void sealDataFolder() {
@@ -69,11 +88,7 @@ bool writeDataFile(const std::filesystem::path& file, std::string_view bytes) {
     // Held while writing, so a seal can't slip in between the test and the write.
     std::lock_guard guard(state.lock);
     if (state.sealed) return false;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    return static_cast<bool>(out);
+    return writeRegularFile(file, O_TRUNC, bytes);
 }
 
 }  // namespace bw::launcher

@@ -20,8 +20,8 @@ std::string formatLogLine(std::time_t when, std::string_view text);
 // folder and nothing may put files back into it.
 void sealDataFolder();
 
-// Writes the bytes to the file (created or truncated) unless the data folder is sealed; answers
-// whether they were all written.
+// Writes the bytes to the file (created or truncated; only ever a regular file, and never waiting
+// to open it) unless the data folder is sealed; answers whether they were all written.
 bool writeDataFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace bw::launcher

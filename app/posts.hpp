@@ -1,5 +1,6 @@
 // The queue through which other threads hand work to the UI thread: closures that take the App,
-// run once per frame in the order they were posted.
+// run once per frame in the order they were posted; each post also wakes a UI thread that waits
+// for events.
 #pragma once
 
 #include <deque>
@@ -16,13 +17,20 @@ using Post = std::function<void(App&)>;
 // destroyed queue. The lock is held only to append one closure or to take the whole queue.
 class Posts {
 public:
+    using WakeUp = void (*)();
+
     void post(Post closure);
     // Everything posted so far, oldest first; the queue is left empty.
     std::deque<Post> takeAll();
+    // Called after every post, on the posting thread; null for none. Once this returns, the
+    // previous function is neither running nor called again, so whatever it wakes may go.
+    void setWakeUp(WakeUp wake);
 
 private:
     std::mutex lock_;
     std::deque<Post> queue_;
+    std::mutex wakeLock_;  // held while the wake-up runs, never with lock_
+    WakeUp wake_ = nullptr;
 };
 
 }  // namespace bw::launcher

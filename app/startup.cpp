@@ -94,6 +94,8 @@ std::optional<std::string> openWindow(App& app) {
     setWindowIcon(app);
     app.canvas = std::make_unique<Renderer>(app.window->sdlRenderer(), 640, 360);
     app.canvas->allow2x = true;
+    // The loop draws every frame it needs, but only a frame that changed costs any drawing.
+    app.canvas->skipUnchangedFrames = true;
 
     auto font = loadFontFamily(*app.canvas, app.files, "fonts", "vt323_16");
     if (auto* error = std::get_if<std::string>(&font)) return *error;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/app.hpp"
 #include "launcher/rules.hpp"
@@ -80,9 +81,14 @@ void drawProgress(App& app, const RectF& r) {
     canvas.outlineRect(r.x, r.y, r.w, r.h, colours::teal);
     if (total != 0) {
         const double f = static_cast<double>(std::min(done, total)) / static_cast<double>(total);
-        canvas.fillRect(r.x + 2, r.y + 2, static_cast<float>((r.w - 4) * f), r.h - 4, scaleColour(colours::teal, 80));
+        // Whole pixels of the canvas texture: the bar then looks the same, but a frame only
+        // differs from the last (and is drawn again) when the bar has visibly grown.
+        const double scale = canvas.pixelScale();
+        const double filled = std::floor((r.w - 4) * f * scale) / scale;
+        canvas.fillRect(r.x + 2, r.y + 2, static_cast<float>(filled), r.h - 4, scaleColour(colours::teal, 80));
     } else if (!(phase == static_cast<std::int32_t>(Phase::Downloading) && done != 0)) {
         // Nothing to measure yet: a block swings to and fro, out and back in 1.6 s.
+        app.animating = true;
         const float t = static_cast<float>(SDL_GetTicks64() % 1600) / 1600.0f;
         const float k = t < 0.5f ? 2 * t : 2 - 2 * t;
         canvas.fillRect(r.x + 2 + (r.w - 44) * k, r.y + 2, 40, r.h - 4, scaleColour(colours::teal, 70));

@@ -128,7 +128,7 @@ int main() {
         diagnostics = db->diagnostics.size();
         records = db->tiles.size() + db->objects.size() + db->npcTemplates.size() + db->items.size() +
                   db->dialogues.size() + db->quests.size() + db->perks.size() + db->factions.size() +
-                  db->achievements.size() + db->deathStyles.size();
+                  db->achievements.size() + db->deathStyles.size() + db->maps.size() + db->prefabs.size();
         fromFolder.time();
     }
     parse.weigh();

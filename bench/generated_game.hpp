@@ -199,10 +199,59 @@ inline std::string deathStyle(std::size_t n) {
   "dyingFrames": 4})";
 }
 
+inline std::string map(const char* stem, std::size_t n, std::size_t tiles, std::size_t objects,
+                       std::size_t npcs, std::size_t items) {
+    constexpr int kWidth = 24, kHeight = 16;
+    std::string ground, walls;
+    for (int y = 0; y < kHeight; ++y) {
+        if (y > 0) ground += ", ", walls += ", ";
+        std::string row(kWidth, 'a'), wall(kWidth, '.');
+        for (int x = 0; x < kWidth; ++x) row[static_cast<std::size_t>(x)] = "abcd"[(x * 7 + y * 3 + n) % 4];
+        if (y == 0 || y == kHeight - 1) wall.assign(kWidth, 'w');
+        ground += "\"" + row + "\"";
+        walls += "\"" + wall + "\"";
+    }
+    std::string keys;
+    for (std::size_t k = 0; k < 4; ++k)
+        keys += R"({"key": ")" + std::string(1, "abcd"[k]) + R"(", "tile": ")" + id("tile", (n + k) % tiles) + R"("}, )";
+    keys += R"({"key": "w", "tile": ")" + id("tile", (n + 4) % tiles) + R"("})";
+    std::string placed;
+    for (std::size_t k = 0; k < 6; ++k) {
+        placed += (k ? ", " : "") + std::string(R"({"id": ")") + id("thing", k) + R"(", "template": ")" +
+                  id("object", (n + k) % objects) + R"(", "pos": {"x": )" + std::to_string(2 + 3 * k) +
+                  R"(, "y": 3}, "facing": "south"})";
+    }
+    std::string people;
+    for (std::size_t k = 0; k < 4; ++k) {
+        people += (k ? ", " : "") + std::string(R"({"id": ")") + id("person", k) + R"(", "template": ")" +
+                  id("npc", (n + k) % npcs) + R"(", "pos": {"x": )" + std::to_string(3 + 4 * k) +
+                  R"(, "y": 8}, "overrides": {"level": 4}})";
+    }
+    return R"({
+  "schemaVersion": 1,
+  "id": ")" + id(stem, n) + R"(",
+  "name": "Place )" + std::to_string(n) + R"(",
+  "palette": "land",
+  "width": 24,
+  "height": 16,
+  "tileKeys": [)" + keys + R"(],
+  "layers": {"ground": [)" + ground + R"(], "walls": [)" + walls + R"(]},
+  "objects": [)" + placed + R"(],
+  "npcs": [)" + people + R"(],
+  "items": [{"id": "loose_1", "pos": {"x": 5, "y": 12}, "item": ")" + id("item", n % items) + R"(", "count": 2}],
+  "spawns": [{"id": "gate", "pos": {"x": 1, "y": 1}}, {"id": "back", "pos": {"x": 22, "y": 14}}],
+  "exits": [{"id": "out", "pos": {"x": 0, "y": 1}, "worldMap": true}],
+  "zones": [{"id": "yard", "from": {"x": 2, "y": 2}, "to": {"x": 10, "y": 6}}],
+  "triggers": [{"id": "enter", "on": "enter_zone", "target": "yard", "effects": {"log": "A yard."}}],
+  "lights": [{"pos": {"x": 4, "y": 4}, "light": {"color": "land.lamp", "radius": 80, "flicker": 20}}],
+  "ambient": "land.sand"
+})";
+}
+
 }  // namespace detail
 
-// A game of exactly `fileCount` content files (at least 15): five root files and the rest spread
-// over the ten record folders.
+// A game of exactly `fileCount` content files (at least 17): five root files and the rest spread
+// over the twelve record folders.
 inline MemorySource generateGame(std::size_t fileCount) {
     using namespace detail;
     MemorySource game;
@@ -214,12 +263,13 @@ inline MemorySource generateGame(std::size_t fileCount) {
 
     // Shares of the records, in per cent.
     const std::size_t records = fileCount > 5 ? fileCount - 5 : 0;
-    const std::array<std::size_t, 10> share = {10, 14, 20, 20, 10, 8, 6, 4, 4, 4};
-    std::array<std::size_t, 10> count{};
+    const std::array<std::size_t, 12> share = {9, 13, 18, 19, 10, 8, 5, 4, 3, 3, 7, 1};
+    std::array<std::size_t, 12> count{};
     std::size_t given = 0;
     for (std::size_t i = 0; i < share.size(); ++i) given += count[i] = std::max<std::size_t>(1, records * share[i] / 100);
     count[3] += records > given ? records - given : 0;  // the rounding's rest goes to items
-    const auto [tiles, objects, npcs, items, dialogues, quests, perks, factions, achievements, deaths] = count;
+    const auto [tiles, objects, npcs, items, dialogues, quests, perks, factions, achievements, deaths, maps, prefabs] =
+        count;
 
     for (std::size_t n = 0; n < tiles; ++n) game.add("tiles/" + id("tile", n) + ".json", tile(n));
     for (std::size_t n = 0; n < objects; ++n) game.add("objects/" + id("object", n) + ".json", object(n, items));
@@ -234,6 +284,10 @@ inline MemorySource generateGame(std::size_t fileCount) {
     for (std::size_t n = 0; n < achievements; ++n)
         game.add("achievements/" + id("achievement", n) + ".json", achievement(n));
     for (std::size_t n = 0; n < deaths; ++n) game.add("death_styles/" + id("death", n) + ".json", deathStyle(n));
+    for (std::size_t n = 0; n < maps; ++n)
+        game.add("maps/" + id("map", n) + ".json", map("map", n, tiles, objects, npcs, items));
+    for (std::size_t n = 0; n < prefabs; ++n)
+        game.add("prefabs/" + id("prefab", n) + ".json", map("prefab", n, tiles, objects, npcs, items));
     return game;
 }
 

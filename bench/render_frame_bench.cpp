@@ -1,6 +1,7 @@
 // Cost of a heavy launcher-like frame on SDL2's software renderer at 1280x720 (canvas at 2x):
 // 20 speckled panels, 600 glyphs of VT323 size and the canvas copy into the window, against the
-// same frame without text. Frames should stay well under 16 ms.
+// same frame without text; target under 5 ms. And the same frame once more, unchanged, with the
+// renderer holding frames back: the cost of a frame the launcher draws while nothing moves.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -82,21 +83,27 @@ struct Scene {
     }
 };
 
-void launcherFrame(benchmark::State& state, bool withText) {
+void launcherFrame(benchmark::State& state, bool withText, bool held) {
     Scene scene;
     if (!scene.sdl) {
         state.SkipWithError("no software renderer");
         return;
     }
+    scene.renderer->skipUnchangedFrames = held;
+    scene.frame(withText);
+    const auto shownBefore = scene.renderer->presentedFrames();
     for (auto _ : state) scene.frame(withText);
     state.counters["canvasScale"] = scene.renderer->canvasScale();
+    state.counters["shown"] = static_cast<double>(scene.renderer->presentedFrames() - shownBefore);
 }
 
-void BM_LauncherFrame(benchmark::State& state) { launcherFrame(state, true); }
-void BM_LauncherFrameWithoutText(benchmark::State& state) { launcherFrame(state, false); }
+void BM_LauncherFrame(benchmark::State& state) { launcherFrame(state, true, false); }
+void BM_LauncherFrameWithoutText(benchmark::State& state) { launcherFrame(state, false, false); }
+void BM_UnchangedLauncherFrame(benchmark::State& state) { launcherFrame(state, true, true); }
 
 BENCHMARK(BM_LauncherFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LauncherFrameWithoutText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnchangedLauncherFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,10 +16,13 @@ namespace fs = std::filesystem;
 using platform::pathToUtf8;
 
 bool writeDurably(const fs::path& file, std::string_view bytes) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Non-blocking and only into a regular file: a named pipe left at the path would otherwise
+    // hold the save until something reads it.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
     if (fd < 0) return false;
+    struct stat info {};
     size_t done = 0;
-    bool ok = true;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     while (ok && done < bytes.size()) {
         const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (wrote < 0 && errno == EINTR) continue;

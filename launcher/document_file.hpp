@@ -33,8 +33,9 @@ struct DocumentText {
 // so nothing placed at a document's path can make the reader wait or fill the memory.
 DocumentText readWholeFile(const std::filesystem::path& file, std::uint64_t maxBytes);
 
-// Writes all bytes to a fresh (or truncated) file and forces them to disk before it is closed: a
-// file whose data never reached the disk comes back empty after a power cut.
+// Writes all bytes to a fresh (or truncated) regular file and forces them to disk before it is
+// closed: a file whose data never reached the disk comes back empty after a power cut. Anything
+// else at the path (a named pipe, a device) fails at once.
 bool writeDurably(const std::filesystem::path& file, std::string_view bytes);
 
 // Writes `document` as pretty JSON (one blank of indent per level, UTF-8 unescaped, no final line

@@ -167,13 +167,21 @@ std::string printable(std::string_view text) {
     return out;
 }
 
+bool curlReads(const std::string& address) {
+    const Url parsed(curl_url());
+    return parsed && curl_url_set(parsed.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
+}
+
 // The address as requested, without "user:password@" before the host.
 std::string addressForLog(std::string_view url) {
     std::string address = escapeUrl(url);
     const std::size_t scheme = address.find("://");
     if (scheme != std::string::npos) {
         const std::size_t host = scheme + 3;
-        const std::size_t end = std::min(address.find_first_of("/?#", host), address.size());
+        // Where libcurl can't read the address, a '/', '?' or '#' may sit inside an unescaped
+        // password: everything up to the last '@' goes.
+        const std::size_t end = curlReads(address) ? std::min(address.find_first_of("/?#", host), address.size())
+                                                   : address.size();
         const std::size_t at = address.rfind('@', end == 0 ? 0 : end - 1);
         if (at != std::string::npos && at >= host) address.erase(host, at + 1 - host);
     }

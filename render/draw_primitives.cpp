@@ -13,23 +13,45 @@ void Renderer::fillRect(float x, float y, float w, float h, std::uint32_t colour
     // SDL2's software renderer widens anything thinner than a pixel to a whole one; a rectangle
     // without area (an empty progress bar, say) must stay invisible.
     if (!(w > 0 && h > 0)) return;
-    // An opaque colour blends to itself, so it is filled without blending: the same pixels, but
-    // SDL2's software renderer fills plainly many times faster than it blends into ABGR8888.
-    const bool opaque = alphaOf(colour) == 255;
-    SDL_SetRenderDrawBlendMode(sdl_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    sdl::setDrawColour(sdl_, colour);
-    const SDL_FRect rect{x, y, w, h};
-    sdl::renderFillRect(sdl_, &rect);
-    if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    emit(DrawCommand::shape(DrawCommand::Kind::Fill, {x, y, w, h}, colour));
 }
 
 void Renderer::outlineRect(float x, float y, float w, float h, std::uint32_t colour) {
-    sdl::setDrawColour(sdl_, colour);
-    const SDL_FRect rect{x, y, w, h};
-    sdl::renderRect(sdl_, &rect);
+    emit(DrawCommand::shape(DrawCommand::Kind::Outline, {x, y, w, h}, colour));
+}
+
+void Renderer::paint(const DrawCommand& c) {
+    const SDL_FRect rect{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+    switch (c.kind) {
+        case DrawCommand::Kind::Clear:
+            setTarget(canvasTexture_.get());
+            sdl::setDrawColour(sdl_, c.colour);
+            SDL_RenderClear(sdl_);
+            break;
+        case DrawCommand::Kind::Fill: {
+            // An opaque colour blends to itself, so it is filled without blending: the same
+            // pixels, but SDL2's software renderer fills plainly many times faster than it blends
+            // into ABGR8888.
+            const bool opaque = alphaOf(c.colour) == 255;
+            SDL_SetRenderDrawBlendMode(sdl_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            sdl::setDrawColour(sdl_, c.colour);
+            sdl::renderFillRect(sdl_, &rect);
+            if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+            break;
+        }
+        case DrawCommand::Kind::Outline:
+            sdl::setDrawColour(sdl_, c.colour);
+            sdl::renderRect(sdl_, &rect);
+            break;
+        case DrawCommand::Kind::Glyph:
+        case DrawCommand::Kind::Sprite:
+            paintCopy(c);
+            break;
+    }
 }
 
 void Renderer::tintCanvas(std::uint32_t colour) {
+    flushFrame();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_MOD);
     sdl::setDrawColour(sdl_, withAlpha(colour, 255));
     const SDL_FRect all{0, 0, static_cast<float>(targetSize_.w), static_cast<float>(targetSize_.h)};
@@ -38,6 +60,7 @@ void Renderer::tintCanvas(std::uint32_t colour) {
 }
 
 void Renderer::additiveFill(std::uint32_t colour) {
+    flushFrame();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_ADD);
     sdl::setDrawColour(sdl_, colour);
     const SDL_FRect all{0, 0, static_cast<float>(targetSize_.w), static_cast<float>(targetSize_.h)};
@@ -61,6 +84,7 @@ TextureHandle Renderer::effectTexture(bool glow) {
 }
 
 void Renderer::drawFadeRect(float x, float y, float w, float h, std::uint32_t colour) {
+    flushFrame();
     TextureHandle t = effectTexture(false);
     if (!t) return;
     if (TextureHandle tinted = tintedEffect(false, colour)) t = tinted;
@@ -70,6 +94,7 @@ void Renderer::drawFadeRect(float x, float y, float w, float h, std::uint32_t co
 }
 
 void Renderer::drawGlow(PointF centre, float rx, float ry, std::uint32_t colour, bool additive) {
+    flushFrame();
     TextureHandle t = effectTexture(true);
     if (!t) return;
     if (TextureHandle tinted = tintedEffect(true, colour)) t = tinted;
@@ -81,6 +106,7 @@ void Renderer::drawGlow(PointF centre, float rx, float ry, std::uint32_t colour,
 }
 
 void Renderer::beginLayer() {
+    flushFrame();
     const int w = targetSize_.w * drawScale_, h = targetSize_.h * drawScale_;
     float lw = 0, lh = 0;
     // A failed size query keeps the layer: better a stale size than a layer made every call.
@@ -100,6 +126,7 @@ void Renderer::beginLayer() {
 }
 
 void Renderer::compositeLayer(std::uint32_t colour) {
+    flushFrame();
     setTarget(target_ ? target_ : canvasTexture_.get());
     if (!layer_) return;
     sdl::modulateTexture(layer_.get(), colour);
@@ -108,6 +135,7 @@ void Renderer::compositeLayer(std::uint32_t colour) {
 }
 
 void Renderer::fillPolygon(std::span<const PointF> points, std::uint32_t colour) {
+    flushFrame();
     if (points.size() < 3) return;
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(points.size());
@@ -129,6 +157,7 @@ void Renderer::fillPolygon(std::span<const PointF> points, std::uint32_t colour)
 }
 
 void Renderer::outlinePolygon(std::span<const PointF> points, std::uint32_t colour) {
+    flushFrame();
     if (points.size() < 2) return;
     static_assert(sizeof(PointF) == sizeof(SDL_FPoint));
     std::vector<SDL_FPoint> closed;

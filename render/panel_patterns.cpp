@@ -1,4 +1,4 @@
-// Speckle hashes, scroll windows and typewriter cuts.
+// Scroll windows and typewriter cuts (the speckle hashes are inline in the header).
 #include "render/panel_patterns.hpp"
 
 #include <algorithm>
@@ -8,30 +8,11 @@
 
 namespace bw {
 
-namespace {
-
-// Products wrap at 32 bits on purpose: the hash is the pattern.
-std::uint32_t positionHash(int a, int b, std::uint32_t ka, std::uint32_t kb) {
-    return static_cast<std::uint32_t>(a) * ka ^ static_cast<std::uint32_t>(b) * kb;
-}
-
-Speck pick(std::uint32_t hash, std::uint32_t darkMod, std::uint32_t lightMod) {
-    if (hash % darkMod == 0) return Speck::Dark;
-    if (hash % lightMod == 0) return Speck::Light;
-    return Speck::None;
-}
-
-}  // namespace
-
 int truncCoord(float v) {
     if (!(v > -1e9f)) return -1000000000;
     if (v > 1e9f) return 1000000000;
     return static_cast<int>(v);
 }
-
-Speck panelSpeck(int px, int py) { return pick(positionHash(px, py, 73856093u, 19349663u), 61, 173); }
-Speck panelFineSpeck(int px, int py) { return pick(positionHash(px, py, 2654435761u, 40503u), 89, 1201); }
-Speck looseSpeck(int column, int row) { return pick(positionHash(column, row, 73856093u, 19349663u), 97, 1499); }
 
 int scrollListVisibleRows(float height, int lineHeight) {
     // A font with a line height below 1 would divide by zero; count it as 1.

@@ -16,12 +16,34 @@ int truncCoord(float v);
 
 enum class Speck { None, Dark, Light };
 
+namespace speck_detail {
+
+// Products wrap at 32 bits on purpose: the hash is the pattern.
+inline std::uint32_t positionHash(int a, int b, std::uint32_t ka, std::uint32_t kb) {
+    return static_cast<std::uint32_t>(a) * ka ^ static_cast<std::uint32_t>(b) * kb;
+}
+
+inline Speck pick(std::uint32_t hash, std::uint32_t darkMod, std::uint32_t lightMod) {
+    if (hash % darkMod == 0) return Speck::Dark;
+    if (hash % lightMod == 0) return Speck::Light;
+    return Speck::None;
+}
+
+}  // namespace speck_detail
+
+// These run for every pixel of every panel in every frame, so they are inline.
 // Coarse panel speckle at an absolute pixel: dark one in 61, else light one in 173.
-Speck panelSpeck(int px, int py);
+inline Speck panelSpeck(int px, int py) {
+    return speck_detail::pick(speck_detail::positionHash(px, py, 73856093u, 19349663u), 61, 173);
+}
 // Fine (half-pixel) panel speckle: dark one in 89, else a light scratch one in 1201.
-Speck panelFineSpeck(int px, int py);
+inline Speck panelFineSpeck(int px, int py) {
+    return speck_detail::pick(speck_detail::positionHash(px, py, 2654435761u, 40503u), 89, 1201);
+}
 // Loose speckle of drawSpeckle: column relative to the rectangle, row absolute.
-Speck looseSpeck(int column, int row);
+inline Speck looseSpeck(int column, int row) {
+    return speck_detail::pick(speck_detail::positionHash(column, row, 73856093u, 19349663u), 97, 1499);
+}
 
 // Which rows of a scroll list show. rows: row count; visible: rows that fit; scroll: the
 // caller's scroll position or null; wheel: wheel steps that apply (0 unless the pointer is in the list).

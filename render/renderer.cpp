@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "render/colour.hpp"
 #include "render/sdl_adapter.hpp"
@@ -10,12 +12,15 @@
 namespace bw {
 
 Renderer::Renderer(SDL_Renderer* sdl, int canvasWidth, int canvasHeight) : sdl_(sdl) {
+    SDL_RendererInfo info;
+    tintText_ = sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
     canvasSize_ = {std::max(canvasWidth, 1), std::max(canvasHeight, 1)};
     targetSize_ = canvasSize_;
     canvasTexture_ = makeTargetTexture(canvasSize_.w, canvasSize_.h);
 }
 
 Renderer::~Renderer() {
+    tints_.clear();
     textures_.clear();
     canvasTexture_.reset();
     layer_.reset();
@@ -30,6 +35,8 @@ OwnedTexture Renderer::makeTargetTexture(int w, int h) const {
 
 void Renderer::adoptTexture(TextureHandle texture) {
     if (!texture) return;
+    // A new texture may take the address of one a shown frame drew from.
+    shown_.clear();
     // Each texture is owned once, so adopting it again must not add a second owner.
     for (const OwnedTexture& t : textures_) {
         if (t.get() == texture) return;
@@ -38,13 +45,17 @@ void Renderer::adoptTexture(TextureHandle texture) {
 }
 
 void Renderer::setTarget(TextureHandle texture) {
+    flushFrame();
     SDL_SetRenderTarget(sdl_, texture);
     const float scale = static_cast<float>(texture == canvasTexture_.get() ? canvasScale_ : drawScale_);
     sdl::setRenderScale(sdl_, scale, scale);
 }
 
 void Renderer::releaseAtlas(SpriteAtlas& atlas) {
+    flushFrame();
+    shown_.clear();
     for (TextureHandle page : atlas.pageTextures) {
+        forgetTints(page);
         std::erase_if(textures_, [page](const OwnedTexture& t) { return t.get() == page; });
     }
     atlas = SpriteAtlas{};
@@ -70,17 +81,47 @@ void Renderer::beginFrame(std::uint32_t clearColour) {
         canvasTexture_.reset();
         canvasTexture_ = makeTargetTexture(canvasSize_.w * scale, canvasSize_.h * scale);
         canvasScale_ = scale;
+        shown_.clear();  // the new canvas holds nothing of the frame shown, even if the window does
     }
     bandZoom_ = 0;
     drawScale_ = canvasScale_;
     targetSize_ = canvasSize_;
     target_ = canvasTexture_.get();
-    setTarget(target_);
-    sdl::setDrawColour(sdl_, clearColour);
-    SDL_RenderClear(sdl_);
+    holding_ = skipUnchangedFrames;
+    frame_.clear();
+    emit(DrawCommand::shape(DrawCommand::Kind::Clear, {}, clearColour));
+}
+
+void Renderer::emit(const DrawCommand& command) {
+    if (holding_) {
+        frame_.push_back(command);
+    } else {
+        paint(command);
+    }
+}
+
+void Renderer::flushFrame() {
+    if (!holding_) return;
+    holding_ = false;
+    for (const DrawCommand& c : frame_) paint(c);
+    frame_.clear();
+    shown_.clear();  // the frame now shown is no longer all in a list
 }
 
 void Renderer::present() {
+    if (holding_) {
+        holding_ = false;
+        IntSize output;
+        if (!sdl::getRenderOutputSize(sdl_, &output.w, &output.h)) output = {};
+        if (!mustPresent_ && output == shownOutput_ && frame_ == shown_) return;  // the window shows it already
+        for (const DrawCommand& c : frame_) paint(c);
+        std::swap(frame_, shown_);  // both keep their capacity, so a steady frame allocates nothing
+        shownOutput_ = output;
+    } else {
+        shown_.clear();
+    }
+    mustPresent_ = false;
+    ++presented_;
     SDL_SetRenderTarget(sdl_, nullptr);
     sdl::setRenderScale(sdl_, 1, 1);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -132,6 +173,7 @@ PointF Renderer::windowToCanvas(float x, float y) const {
 }
 
 void Renderer::beginBand(std::uint32_t clearColour) {
+    flushFrame();
     int ow = 0, oh = 0;
     if (!sdl::getRenderOutputSize(sdl_, &ow, &oh)) ow = oh = 0;
     const Letterbox box = computeLetterbox(ow, oh, canvasSize_.w, canvasSize_.h, bandZoom_ > 0);
@@ -165,6 +207,7 @@ void Renderer::beginBand(std::uint32_t clearColour) {
 }
 
 void Renderer::endBand() {
+    flushFrame();
     target_ = canvasTexture_.get();
     drawScale_ = canvasScale_;
     targetSize_ = canvasSize_;
@@ -172,6 +215,7 @@ void Renderer::endBand() {
 }
 
 void Renderer::targetWindow() {
+    flushFrame();
     SDL_SetRenderTarget(sdl_, nullptr);
     sdl::setRenderScale(sdl_, 1, 1);
 }

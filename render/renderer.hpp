@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "render/draw_command.hpp"
 #include "render/font.hpp"
 #include "render/geometry.hpp"
 #include "render/letterbox.hpp"
@@ -37,6 +38,12 @@ public:
     bool scanlines = false;  // present adds scanlines and a vignette
     bool bandZoomOut = false;  // the band zooms one step less than the canvas
     bool allow2x = false;  // the canvas texture may be made at twice the canvas size
+    // Frames are kept as a list of fills, outlines and copies and drawn only when present finds
+    // the list different from the one shown last (or the window changed size, or
+    // invalidateFrame asked for it): an unchanged frame costs no drawing at all. Drawing that
+    // isn't kept that way (effects, layers, polygons, the band, screenshots) draws the list so far
+    // and carries on directly. Textures drawn from must not change their pixels while shown.
+    bool skipUnchangedFrames = false;
 
     // --- textures and targets
     // The Renderer destroys the texture with itself (font and atlas images, effect textures).
@@ -50,6 +57,11 @@ public:
     // --- frame
     void beginFrame(std::uint32_t clearColour);
     void present();
+    // The window lost its picture (exposed, resized, shown again): the next present shows its
+    // frame even when nothing in it changed.
+    void invalidateFrame() { mustPresent_ = true; }
+    // How many frames present has actually shown.
+    std::uint64_t presentedFrames() const { return presented_; }
     PointF windowToCanvas(float x, float y) const;
     RectF canvasRect() const;  // the canvas in window pixels
 
@@ -96,6 +108,10 @@ public:
 
     // --- state
     int pixelScale() const override;
+    // True on SDL's software renderer, which draws text from copies of the font images tinted to
+    // each colour: its blitter copies a plain alpha-blended glyph several times faster than a
+    // colour-modulated one.
+    bool tintsText() const { return tintText_; }
     int canvasScale() const { return canvasScale_; }
     int drawScale() const { return drawScale_; }
     int bandZoom() const { return bandZoom_; }
@@ -106,10 +122,27 @@ public:
     TextureHandle canvasTexture() const { return canvasTexture_.get(); }
 
 private:
+    struct TintedPage {
+        TextureHandle page = nullptr;
+        std::uint32_t colour = 0;
+        OwnedTexture copy;
+        std::uint64_t lastUse = 0;
+    };
+
     Letterbox letterbox() const;
     OwnedTexture makeTargetTexture(int w, int h) const;
     TextureHandle spriteTexture(const SpriteAtlas& atlas, const Sprite& sprite) const;
-    bool drawGlyph(TextureHandle texture, const Glyph& g, float penX, float baseline, float divisor);
+    void emitGlyph(TextureHandle texture, const Glyph& g, float penX, float baseline, float divisor,
+                   std::uint32_t colour);
+    // Keeps the step while a frame is held back, else draws it at once.
+    void emit(const DrawCommand& command);
+    void paint(const DrawCommand& command);
+    void paintCopy(const DrawCommand& command);
+    // Draws what the held-back frame holds so far; drawing goes on directly until present.
+    void flushFrame();
+    // The font image tinted to the colour, made on first use; null where text is modulated instead.
+    TextureHandle tintedPage(TextureHandle page, std::uint32_t colour);
+    void forgetTints(TextureHandle page);
 
     SDL_Renderer* sdl_;
     int drawScale_ = 1;
@@ -144,6 +177,17 @@ private:
     std::uint64_t effectClock_ = 0;
     OwnedTexture layer_;
     OwnedTexture band_;
+
+    bool holding_ = false;  // this frame's steps are being kept, not drawn
+    bool mustPresent_ = true;
+    std::vector<DrawCommand> frame_;  // the frame being held back
+    std::vector<DrawCommand> shown_;  // the frame last shown; empty when it wasn't kept whole
+    IntSize shownOutput_;
+    std::uint64_t presented_ = 0;
+
+    bool tintText_ = false;
+    std::vector<TintedPage> tints_;
+    std::uint64_t tintClock_ = 0;
 };
 
 }  // namespace bw

@@ -12,6 +12,7 @@ bool wantsPng(const std::string& path) { return path.size() >= 4 && path.compare
 }  // namespace
 
 bool Renderer::saveScreenshot(const std::string& path) {
+    flushFrame();
     SDL_Surface* picture = nullptr;
     if (bandZoom_ <= 0) {
         // Called before present, the current target is the canvas at its texture resolution.
@@ -22,11 +23,7 @@ bool Renderer::saveScreenshot(const std::string& path) {
         if (!sdl::getRenderOutputSize(sdl_, &ow, &oh) || ow <= 0 || oh <= 0) return false;
         OwnedTexture whole = makeTargetTexture(ow, oh);
         if (!whole) return false;
-        SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
-        float sx = 1, sy = 1;
-        SDL_RenderGetScale(sdl_, &sx, &sy);
-        SDL_SetRenderTarget(sdl_, whole.get());
-        sdl::setRenderScale(sdl_, 1, 1);
+        const sdl::ScopedTarget into(sdl_, whole.get());
         SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
         SDL_RenderClear(sdl_);
         if (band_) {
@@ -40,8 +37,6 @@ bool Renderer::saveScreenshot(const std::string& path) {
             sdl::renderTexture(sdl_, canvasTexture_.get(), nullptr, &dst);
         }
         picture = sdl::renderReadPixels(sdl_);
-        SDL_SetRenderTarget(sdl_, previous);
-        sdl::setRenderScale(sdl_, sx, sy);
     }
     if (!picture) return false;
 

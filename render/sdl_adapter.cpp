@@ -41,6 +41,16 @@ SDL_Renderer* createRenderer(SDL_Window* window, const char* driver) {
             return nullptr;
         }
     }
+    // SDL2 queues draw calls and sends them to the driver together, but only when it picked the
+    // driver itself: one named here or in SDL_RENDER_DRIVER would get a driver call per rectangle
+    // and glyph, which costs a GL driver without a GPU most of a core. Nothing here talks to the
+    // driver behind SDL's back, so the queue is always safe. (Normal priority: the environment's
+    // SDL_RENDER_BATCHING still wins.)
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // The software renderer draws into the window's surface, which SDL2 on X11 would show through
+    // an OpenGL texture: on a machine without a GPU (where the software renderer is the one that
+    // runs) that copy costs more than the drawing. Plain X11 shared memory is the cheaper way.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Every frame is drawn into a texture first, so only a driver with render targets will do.
     return SDL_CreateRenderer(window, index, SDL_RENDERER_TARGETTEXTURE);
 }

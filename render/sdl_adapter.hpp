@@ -60,6 +60,28 @@ bool saveBMP(SDL_Surface* s, const char* path);
 void setDrawColour(SDL_Renderer* r, std::uint32_t colour);
 void modulateTexture(SDL_Texture* t, std::uint32_t colour);
 
+// Makes a texture the render target at scale 1 for its lifetime, then puts the previous target
+// and its scale back.
+class ScopedTarget {
+public:
+    ScopedTarget(SDL_Renderer* r, SDL_Texture* target) : r_(r), previous_(SDL_GetRenderTarget(r)) {
+        SDL_RenderGetScale(r_, &sx_, &sy_);
+        SDL_SetRenderTarget(r_, target);
+        setRenderScale(r_, 1, 1);
+    }
+    ~ScopedTarget() {
+        SDL_SetRenderTarget(r_, previous_);
+        setRenderScale(r_, sx_, sy_);
+    }
+    ScopedTarget(const ScopedTarget&) = delete;
+    ScopedTarget& operator=(const ScopedTarget&) = delete;
+
+private:
+    SDL_Renderer* r_;
+    SDL_Texture* previous_;
+    float sx_ = 1, sy_ = 1;
+};
+
 // Fault injection for tests: the next count texture creations fail as if SDL had refused them.
 void failNextTextureCreations(int count);
 

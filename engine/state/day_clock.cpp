@@ -33,7 +33,8 @@ std::uint64_t tickOfDay(std::uint64_t clock, std::int32_t ticksPerDay) {
 std::int32_t dayOfClock(std::uint64_t clock, std::int32_t ticksPerDay, std::int32_t dayOffset) {
     // A quotient beyond int32 is already past every day the count can show.
     const std::uint64_t whole = clock / static_cast<std::uint64_t>(ticksPerDay);
-    const auto days = static_cast<std::int64_t>(std::min<std::uint64_t>(whole, std::numeric_limits<std::int32_t>::max()));
+    const auto days =
+        static_cast<std::int64_t>(std::min<std::uint64_t>(whole, std::numeric_limits<std::int32_t>::max()));
     return clampToInt32(days + 1 + dayOffset);
 }
 

@@ -10,13 +10,6 @@ namespace {
 
 constexpr std::int32_t kClosed = -2;
 
-struct Step {
-    std::int32_t dx;
-    std::int32_t dy;
-};
-// The order neighbours are tried in decides between ways of equal cost.
-constexpr Step kSteps[8] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-
 constexpr std::int64_t kStraight = 100;
 constexpr std::int64_t kDiagonalNumerator = 141;  // of 100: a diagonal step costs the cell's cost x 1.41
 
@@ -26,72 +19,129 @@ std::int32_t estimate(std::int32_t x, std::int32_t y, TilePos goal) {
     return std::max(dx, dy) * 100 + std::min(dx, dy) * 41;
 }
 
-// A diagonal step may not cut the corner between two cells of which either is blocked.
-bool canStep(const WalkGrid& grid, std::int32_t x, std::int32_t y, const Step& step) {
-    const std::int32_t nx = x + step.dx;
-    const std::int32_t ny = y + step.dy;
-    if (nx < 0 || ny < 0 || nx >= grid.width || ny >= grid.height) return false;
-    if (grid.cost[grid.indexOf({nx, ny})] == 0) return false;
-    if (step.dx == 0 || step.dy == 0) return true;
-    return grid.cost[grid.indexOf({nx, y})] != 0 && grid.cost[grid.indexOf({x, ny})] != 0;
+struct Neighbour {
+    std::int32_t x, y;
+    std::int64_t step;  // the cost of stepping there: the cell's, or 1.41 times it rounded down
+};
+
+// The cells one step from (x, y) can take, in the order that settles ties between ways of equal
+// cost: east, south, west, north, then south-east, south-west, north-west, north-east. A diagonal
+// step needs both cells beside it walkable: no cutting corners. Between two walkable cells a step
+// is allowed both ways.
+int neighbours(const WalkGrid& grid, std::int32_t x, std::int32_t y, Neighbour (&out)[8]) {
+    const std::int32_t width = grid.width;
+    const std::uint16_t* here = grid.cost.data() + static_cast<std::ptrdiff_t>(y) * width + x;
+    const std::int64_t east = x + 1 < width ? here[1] : 0;
+    const std::int64_t south = y + 1 < grid.height ? here[width] : 0;
+    const std::int64_t west = x > 0 ? here[-1] : 0;
+    const std::int64_t north = y > 0 ? here[-width] : 0;
+    int count = 0;
+    const auto straight = [&](std::int32_t dx, std::int32_t dy, std::int64_t cost) {
+        if (cost != 0) out[count++] = {x + dx, y + dy, cost};
+    };
+    const auto diagonal = [&](std::int32_t dx, std::int32_t dy, std::int64_t cost) {
+        if (cost != 0) out[count++] = {x + dx, y + dy, cost * kDiagonalNumerator / kStraight};
+    };
+    straight(1, 0, east);
+    straight(0, 1, south);
+    straight(-1, 0, west);
+    straight(0, -1, north);
+    if (east != 0 && south != 0) diagonal(1, 1, here[width + 1]);
+    if (west != 0 && south != 0) diagonal(-1, 1, here[width - 1]);
+    if (west != 0 && north != 0) diagonal(-1, -1, here[-width - 1]);
+    if (east != 0 && north != 0) diagonal(1, -1, here[-width + 1]);
+    return count;
 }
 
 }  // namespace
 
-// ---- The open list: a binary heap of cell indices whose keys live in `nodes_` ------------------
+// ---- The open list: a binary heap of keys that carry their cell ----------------------------
 // Each open cell stands in the heap once and a cheaper way lowers its key in place. Keys are
-// unique (the cell index breaks every tie), so cells leave in the same order as from a heap that
-// keeps every pushed entry and skips stale ones, with a heap no larger than the grid.
+// unique (the cell breaks every tie), so cells leave in the same order as from a heap that keeps
+// every pushed entry and skips stale ones, with a heap no larger than the grid.
 
-bool PathSearch::before(std::int32_t a, std::int32_t b) const {
-    const Node& na = nodes_[static_cast<std::size_t>(a)];
-    const Node& nb = nodes_[static_cast<std::size_t>(b)];
-    if (na.f != nb.f) return na.f < nb.f;
-    if (na.h != nb.h) return na.h < nb.h;
-    return a < b;
+namespace {
+
+constexpr int kCellBits = 18;  // y * 512 + x
+constexpr int kEstimateBits = 18;
+constexpr std::uint32_t kCellMask = (1u << kCellBits) - 1;
+constexpr std::uint32_t kRowShift = 9;
+constexpr std::uint32_t kColumnMask = 511;
+static_assert(kMaxMapSide == 1 << kRowShift);
+
+using Key = unsigned __int128;
+
+Key keyOf(std::int64_t f, std::int32_t h, std::uint32_t cell) {
+    return (static_cast<Key>(f) << (kCellBits + kEstimateBits)) |
+           (static_cast<Key>(static_cast<std::uint32_t>(h)) << kCellBits) | cell;
 }
 
-void PathSearch::siftUp(std::size_t slot) {
-    const std::int32_t cell = heap_[slot];
+std::uint32_t cellOf(Key key) { return static_cast<std::uint32_t>(key) & kCellMask; }
+
+std::uint32_t cellAt(std::int32_t x, std::int32_t y) {
+    return (static_cast<std::uint32_t>(y) << kRowShift) | static_cast<std::uint32_t>(x);
+}
+
+}  // namespace
+
+void PathSearch::siftUp(std::size_t slot, Key key) {
     while (slot > 0) {
         const std::size_t up = (slot - 1) / 2;
-        if (!before(cell, heap_[up])) break;
+        if (heap_[up] <= key) break;
         heap_[slot] = heap_[up];
-        nodes_[static_cast<std::size_t>(heap_[slot])].slot = static_cast<std::int32_t>(slot);
+        nodes_[cellOf(heap_[slot])].slot = static_cast<std::int32_t>(slot);
         slot = up;
     }
-    heap_[slot] = cell;
-    nodes_[static_cast<std::size_t>(cell)].slot = static_cast<std::int32_t>(slot);
+    heap_[slot] = key;
+    nodes_[cellOf(key)].slot = static_cast<std::int32_t>(slot);
 }
 
-void PathSearch::siftDown(std::size_t slot) {
-    const std::int32_t cell = heap_[slot];
+// The lesser child is picked without a branch: which one wins is as good as random, and a
+// mispredicted jump on every level would cost more than the rest of the search.
+void PathSearch::siftDown(std::size_t slot, Key key) {
     for (;;) {
         std::size_t child = slot * 2 + 1;
         if (child >= heapSize_) break;
-        if (child + 1 < heapSize_ && before(heap_[child + 1], heap_[child])) ++child;
-        if (!before(heap_[child], cell)) break;
+        if (child + 1 < heapSize_) child += static_cast<std::size_t>(heap_[child + 1] < heap_[child]);
+        if (key <= heap_[child]) break;
         heap_[slot] = heap_[child];
-        nodes_[static_cast<std::size_t>(heap_[slot])].slot = static_cast<std::int32_t>(slot);
+        nodes_[cellOf(heap_[slot])].slot = static_cast<std::int32_t>(slot);
         slot = child;
     }
-    heap_[slot] = cell;
-    nodes_[static_cast<std::size_t>(cell)].slot = static_cast<std::int32_t>(slot);
+    heap_[slot] = key;
+    nodes_[cellOf(key)].slot = static_cast<std::int32_t>(slot);
 }
 
-void PathSearch::push(std::int32_t cell) {
-    heap_[heapSize_] = cell;
-    siftUp(heapSize_++);
-}
-
-std::int32_t PathSearch::pop() {
-    const std::int32_t top = heap_[0];
-    if (--heapSize_ > 0) {
-        heap_[0] = heap_[heapSize_];
-        siftDown(0);
-    }
-    nodes_[static_cast<std::size_t>(top)].slot = kClosed;
+std::uint32_t PathSearch::pop() {
+    const std::uint32_t top = cellOf(heap_[0]);
+    if (--heapSize_ > 0) siftDown(0, heap_[heapSize_]);
+    nodes_[top].slot = kClosed;
     return top;
+}
+
+// Takes one cell from the flood's queue: Met when the start can step onto it, else its walkable
+// neighbours join the queue (under the search's corner rule, which allows a step either way
+// between two walkable cells); Exhausted once the queue is empty.
+PathSearch::Flood PathSearch::growFlood(const WalkGrid& grid, TilePos start) {
+    if (floodHead_ == floodTail_) return Flood::Exhausted;
+    const std::uint32_t cell = floodQueue_[floodHead_++];
+    const auto x = static_cast<std::int32_t>(cell & kColumnMask);
+    const auto y = static_cast<std::int32_t>(cell >> kRowShift);
+    // Can the start step onto this cell? (It is walkable; the start needn't be.)
+    const std::int32_t dx = x - start.x;
+    const std::int32_t dy = y - start.y;
+    if (std::abs(dx) <= 1 && std::abs(dy) <= 1 &&
+        (dx == 0 || dy == 0 || (grid.costAt({x, start.y}) != 0 && grid.costAt({start.x, y}) != 0)))
+        return Flood::Met;
+    Neighbour around[8];
+    const int count = neighbours(grid, x, y, around);
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t next = cellAt(around[i].x, around[i].y);
+        if (flooded_[next] == stamp_) continue;
+        flooded_[next] = stamp_;
+        floodQueue_[floodTail_++] = next;
+    }
+    return Flood::Growing;
 }
 
 bool PathSearch::find(const WalkGrid& grid, TilePos start, TilePos goal, Path& path) {
@@ -99,67 +149,89 @@ bool PathSearch::find(const WalkGrid& grid, TilePos start, TilePos goal, Path& p
     if (!grid.searchable() || !grid.contains(start) || !grid.contains(goal) || grid.costAt(goal) == 0) return false;
     if (start == goal) return true;
 
-    const std::size_t cells = grid.cellCount();
-    if (nodes_.size() < cells) {
-        nodes_.resize(cells);
-        heap_.resize(cells);
+    const auto rows = static_cast<std::size_t>(grid.height);
+    if (nodes_.size() < (rows << kRowShift)) {
+        nodes_.resize(rows << kRowShift);
+        parent_.resize(rows << kRowShift);
+        flooded_.resize(rows << kRowShift);
+    }
+    if (heap_.size() < grid.cellCount()) {
+        heap_.resize(grid.cellCount());
+        floodQueue_.resize(grid.cellCount());
     }
     if (++stamp_ == 0) {  // after 2^32 searches the stamps start again from a clean slate
         for (Node& node : nodes_) node.stamp = 0;
+        std::fill(flooded_.begin(), flooded_.end(), 0);
         stamp_ = 1;
     }
     heapSize_ = 0;
 
-    const auto goalIndex = static_cast<std::int32_t>(grid.indexOf(goal));
-    const auto startIndex = static_cast<std::int32_t>(grid.indexOf(start));
-    Node& first = nodes_[static_cast<std::size_t>(startIndex)];
-    first = Node{0, estimate(start.x, start.y, goal), estimate(start.x, start.y, goal), -1, -1, stamp_};
-    push(startIndex);
+    const std::uint32_t goalCell = cellAt(goal.x, goal.y);
+    const std::uint32_t startCell = cellAt(start.x, start.y);
+    const std::int32_t startEstimate = estimate(start.x, start.y, goal);
+    nodes_[startCell] = Node{0, -1, stamp_};
+    siftUp(heapSize_++, keyOf(startEstimate, startEstimate, startCell));
+    flooded_[goalCell] = stamp_;
+    floodQueue_[0] = goalCell;
+    floodHead_ = 0;
+    floodTail_ = 1;
+    Flood flood = Flood::Growing;
 
     bool reached = false;
     while (heapSize_ > 0) {
-        const std::int32_t current = pop();
-        if (current == goalIndex) {
+        if (flood == Flood::Growing) {
+            flood = growFlood(grid, start);
+            if (flood == Flood::Exhausted) break;
+        }
+        const std::uint32_t current = pop();
+        if (current == goalCell) {
             reached = true;
             break;
         }
-        const std::int32_t x = current % grid.width;
-        const std::int32_t y = current / grid.width;
-        const std::int64_t g = nodes_[static_cast<std::size_t>(current)].g;
-        for (const Step& step : kSteps) {
-            if (!canStep(grid, x, y, step)) continue;
-            const std::int32_t nx = x + step.dx;
-            const std::int32_t ny = y + step.dy;
-            const auto next = static_cast<std::int32_t>(grid.indexOf({nx, ny}));
-            const std::int64_t cost = grid.cost[static_cast<std::size_t>(next)];
-            const std::int64_t stepCost = step.dx != 0 && step.dy != 0 ? cost * kDiagonalNumerator / kStraight : cost;
-            const std::int64_t reach = g + stepCost;
-            Node& node = nodes_[static_cast<std::size_t>(next)];
+        Neighbour around[8];
+        const int count = neighbours(grid, static_cast<std::int32_t>(current & kColumnMask),
+                                     static_cast<std::int32_t>(current >> kRowShift), around);
+        const std::int64_t g = nodes_[current].g;
+        for (int i = 0; i < count; ++i) {
+            const Neighbour& next = around[i];
+            const std::uint32_t cell = cellAt(next.x, next.y);
+            const std::int64_t reach = g + next.step;
+            Node& node = nodes_[cell];
             if (node.stamp != stamp_) {
-                const std::int32_t h = estimate(nx, ny, goal);
-                node = Node{reach, reach + h, h, current, -1, stamp_};
-                push(next);
-            } else if (node.slot != kClosed && reach < node.g) {
-                node.g = reach;
-                node.f = reach + node.h;
-                node.parent = current;
-                siftUp(static_cast<std::size_t>(node.slot));
+                node = Node{reach, -1, stamp_};
+            } else if (node.slot == kClosed || reach >= node.g) {
+                continue;  // an equal cost never replaces a way already found
             }
+            node.g = reach;
+            parent_[cell] = current;
+            const std::int32_t h = estimate(next.x, next.y, goal);
+            siftUp(node.slot < 0 ? heapSize_++ : static_cast<std::size_t>(node.slot), keyOf(reach + h, h, cell));
         }
     }
     if (!reached) return false;
 
-    for (std::int32_t cell = goalIndex; cell != startIndex; cell = nodes_[static_cast<std::size_t>(cell)].parent)
-        path.push_back({cell % grid.width, cell / grid.width});
-    std::reverse(path.begin(), path.end());
+    std::size_t length = 0;
+    for (std::uint32_t cell = goalCell; cell != startCell; cell = parent_[cell]) ++length;
+    path.resize(length);
+    for (std::uint32_t cell = goalCell; cell != startCell; cell = parent_[cell])
+        path[--length] = {static_cast<std::int32_t>(cell & kColumnMask), static_cast<std::int32_t>(cell >> kRowShift)};
     return true;
 }
 
-std::optional<Path> findPath(const WalkGrid& grid, TilePos start, TilePos goal) {
-    // Kept per thread so that a walker's search each tick doesn't allocate the arrays anew.
+namespace {
+
+// Kept per thread so that the walkers' searches, tick after tick, don't allocate the work arrays
+// anew: about 12 MB at most, for the largest map.
+PathSearch& threadSearch() {
     thread_local PathSearch search;
+    return search;
+}
+
+}  // namespace
+
+std::optional<Path> findPath(const WalkGrid& grid, TilePos start, TilePos goal) {
     Path path;
-    if (!search.find(grid, start, goal, path)) return std::nullopt;
+    if (!threadSearch().find(grid, start, goal, path)) return std::nullopt;
     return path;
 }
 
@@ -181,11 +253,10 @@ void stepsFrom(const WalkGrid& grid, TilePos start, std::vector<std::int32_t>& s
     queue.push_back(startIndex);
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const std::int32_t current = queue[head];
-        const std::int32_t x = current % grid.width;
-        const std::int32_t y = current / grid.width;
-        for (const Step& step : kSteps) {
-            if (!canStep(grid, x, y, step)) continue;
-            const std::size_t next = grid.indexOf({x + step.dx, y + step.dy});
+        Neighbour around[8];
+        const int count = neighbours(grid, current % grid.width, current / grid.width, around);
+        for (int i = 0; i < count; ++i) {
+            const std::size_t next = grid.indexOf({around[i].x, around[i].y});
             if (steps[next] != kUnreached) continue;
             steps[next] = steps[static_cast<std::size_t>(current)] + 1;
             queue.push_back(static_cast<std::int32_t>(next));
@@ -236,7 +307,7 @@ std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, co
         return a.bound != b.bound ? a.bound < b.bound : a.order < b.order;
     });
 
-    PathSearch search;
+    PathSearch& search = threadSearch();
     Path path;
     std::optional<Path> best;
     std::int64_t bestScore = std::numeric_limits<std::int64_t>::max();
@@ -260,7 +331,7 @@ std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, co
 std::optional<TilePos> nearestFreeCell(const WalkGrid& grid, TilePos start, const std::vector<TilePos>& taken) {
     if (!grid.searchable()) return std::nullopt;
     const TilePos first{std::clamp(start.x, 0, grid.width - 1), std::clamp(start.y, 0, grid.height - 1)};
-    constexpr Step kFour[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    constexpr TilePos kFour[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 
     std::vector<bool> seen(grid.cellCount(), false);
     std::vector<TilePos> queue;
@@ -270,8 +341,8 @@ std::optional<TilePos> nearestFreeCell(const WalkGrid& grid, TilePos start, cons
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const TilePos cell = queue[head];
         if (grid.costAt(cell) != 0 && std::find(taken.begin(), taken.end(), cell) == taken.end()) return cell;
-        for (const Step& step : kFour) {
-            const TilePos next{cell.x + step.dx, cell.y + step.dy};
+        for (const TilePos& step : kFour) {
+            const TilePos next{cell.x + step.x, cell.y + step.y};
             if (!grid.contains(next) || seen[grid.indexOf(next)]) continue;
             seen[grid.indexOf(next)] = true;
             queue.push_back(next);

@@ -18,6 +18,13 @@ using Path = std::vector<TilePos>;
 // The A* search with work arrays kept between searches: after the first search on a grid, further
 // searches on grids no larger allocate nothing (beyond growing `path` for a longer way).
 //
+// Beside the search a breadth-first flood grows out of the goal, one cell per cell the search
+// takes. When the flood runs out before it touches a cell the start can step to, the goal lies
+// in a pocket the walker can't get into, and the search stops there instead of walking every cell
+// it can reach; when it touches one, the flood stops and the search goes on alone. A way that
+// can't be found thus costs about twice the smaller of the two sides at most, and the way found
+// is the same as without the flood.
+//
 // Of the open cells the one of least f = g + h is taken first, then of least h (nearer the goal),
 // then of least row-major index. Neighbours are tried east, south, west, north, then south-east,
 // south-west, north-west, north-east; a diagonal step needs both side cells walkable and costs
@@ -30,25 +37,34 @@ public:
     bool find(const WalkGrid& grid, TilePos start, TilePos goal, Path& path);
 
 private:
+    // The open list's order as one number: f above h above the cell, each in bits of its own
+    // (f < 2^40 even for 262,144 cells at the dearest diagonal; h < 2^18; the cell as y * 512 + x,
+    // which orders cells as the row-major index does, < 2^18).
+    using Key = unsigned __int128;
+
     struct Node {
-        std::int64_t g = 0;  // best cost from the start so far
-        std::int64_t f = 0;  // g plus the estimate
-        std::int32_t h = 0;  // the estimate: at most 511 x 141 on the largest grid
-        std::int32_t parent = -1;
-        std::int32_t slot = -1;  // place in the heap; kClosed once taken from it
+        std::int64_t g = 0;       // best cost from the start so far
+        std::int32_t slot = -1;   // place in the heap; kClosed once taken from it
         std::uint32_t stamp = 0;  // the node means something only when it equals `stamp_`
     };
 
-    bool before(std::int32_t a, std::int32_t b) const;
-    void siftUp(std::size_t slot);
-    void siftDown(std::size_t slot);
-    void push(std::int32_t cell);
-    std::int32_t pop();
+    void siftUp(std::size_t slot, Key key);
+    void siftDown(std::size_t slot, Key key);
+    std::uint32_t pop();
+    enum class Flood { Growing, Met, Exhausted };
+    Flood growFlood(const WalkGrid& grid, TilePos start);
 
+    // Indexed by y * 512 + x, so that a cell's column and row are a mask and a shift away.
     std::vector<Node> nodes_;
-    std::vector<std::int32_t> heap_;  // cell indices; each open cell once, its key lowered in place
+    std::vector<std::uint32_t> parent_;
+    std::vector<Key> heap_;  // each open cell once, its key lowered in place
     std::size_t heapSize_ = 0;
     std::uint32_t stamp_ = 0;
+    // The flood out of the goal that runs beside the search (see find).
+    std::vector<std::uint32_t> flooded_;  // == stamp_: reached
+    std::vector<std::uint32_t> floodQueue_;
+    std::size_t floodHead_ = 0;
+    std::size_t floodTail_ = 0;
 };
 
 // One search from start to goal on a work area kept per thread.

@@ -21,9 +21,11 @@ bool windowOpen(std::uint64_t clock, std::int32_t dayOffset, const GameConfig& c
     if (x % 100 >= static_cast<std::uint64_t>(weather.stormChance)) return false;
     std::int64_t span = std::int64_t{weather.stormLatest} - weather.stormEarliest;
     if (span < 2) span = 1;
-    const std::int64_t start = weather.stormEarliest + static_cast<std::int64_t>((x >> 17) % static_cast<std::uint64_t>(span));
+    const std::int64_t start =
+        weather.stormEarliest + static_cast<std::int64_t>((x >> 17) % static_cast<std::uint64_t>(span));
     // The percent of the day; the window is cut at the day's end rather than running into the next.
-    const auto p = static_cast<std::int64_t>(clock_detail::tickOfDay(clock, perDay) * 100 / static_cast<std::uint64_t>(perDay));
+    const auto p =
+        static_cast<std::int64_t>(clock_detail::tickOfDay(clock, perDay) * 100 / static_cast<std::uint64_t>(perDay));
     return start <= p && p < start + weather.stormLength;
 }
 
@@ -47,7 +49,8 @@ std::uint64_t dayMix(std::int32_t day, std::int32_t seed) {
 
 bool stormWindowAt(const GameState& state, const ContentDB& db, std::uint64_t ticksAhead) {
     std::uint64_t clock = 0;
-    if (__builtin_add_overflow(state.clockTick(), ticksAhead, &clock)) clock = std::numeric_limits<std::uint64_t>::max();
+    if (__builtin_add_overflow(state.clockTick(), ticksAhead, &clock))
+        clock = std::numeric_limits<std::uint64_t>::max();
     return windowOpen(clock, state.dayOffset, db.config);
 }
 

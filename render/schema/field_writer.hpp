@@ -8,6 +8,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -146,6 +147,14 @@ struct FieldWriter {
 template <Reflected R>
 void writeFields(const R& record, ordered_json& out) {
     if (out.is_null()) out = ordered_json::object();
+    // An order-keeping object is a vector of (const key, value) pairs; the const key makes their
+    // move a copy, so every growth of the vector deep-copies the members already written (whole
+    // lists of entities for the state). Room for every field up front means it never grows.
+    if (out.is_object()) {
+        static const std::size_t fieldCount = fieldInfosOf<R>().size();
+        auto& members = out.get_ref<ordered_json::object_t&>();
+        members.reserve(members.size() + fieldCount);
+    }
     R::reflect(FieldWriter<R>{record, out});
 }
 
@@ -159,6 +168,7 @@ ordered_json writeRecord(const R& record) {
 template <Reflected R>
 ordered_json writeRecordList(const std::vector<R>& records) {
     ordered_json out = ordered_json::array();
+    out.get_ref<ordered_json::array_t&>().reserve(records.size());
     for (const R& record : records) out.push_back(writeRecord(record));
     return out;
 }

@@ -137,6 +137,23 @@ TEST(Log, SealedDataFolderTakesNoMoreWrites) {
     EXPECT_TRUE(writeDataFile(home.dataFolder() / "library.json", "{}"));
 }
 
+// A named pipe at the log or at the cached library has no reader: writing there must not wait for
+// one, or the first log line holds up the start and every later line waits behind the lock.
+TEST(Log, ANamedPipeInPlaceOfAFileTakesNothingAndHoldsNothingUp) {
+    TempHome home;
+    const auto log = home.dataFolder() / "launcher.log";
+    const auto cache = home.dataFolder() / "library.json";
+    test::plantHostile(log, test::Hostile::NamedPipe, "", 0);
+    test::plantHostile(cache, test::Hostile::NamedPipe, "", 0);
+    openLog(log);
+    EXPECT_TRUE(test::waitPromptly([] { logLine("BRAMWICK Launcher 1.1.0 on linux (not installed)"); }, log))
+        << "the log waited for a reader";
+    bool written = true;
+    EXPECT_TRUE(test::waitPromptly([&] { written = writeDataFile(cache, "{}"); }, cache))
+        << "the cached library waited for a reader";
+    EXPECT_FALSE(written);
+}
+
 TEST(CommandLine, FlagsAndFirstScreen) {
     struct Case {
         std::vector<const char*> args;

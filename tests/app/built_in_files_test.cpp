@@ -8,11 +8,14 @@
 #include <stb_image.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "app/embedded_source.hpp"
 #include "launcher/library.hpp"
 #include "render/content_source_loaders.hpp"
+#include "render/schema/schema.hpp"
 #include "render/software_canvas.hpp"
 #include "render/window.hpp"
 
@@ -126,6 +129,77 @@ TEST_F(BuiltInAssets, EveryGameHasItsCoverAndArt) {
         EXPECT_LE(game.description.size(), 320u) << game.id;
     }
     for (const char* id : {"ui.logo", "ui.quillfen_logo"}) EXPECT_NE(findSprite(atlas, id), nullptr) << id;
+}
+
+// A built-in font's glyphs as sets of ink pixels, in pixels right of the pen and down from the
+// baseline, read straight from its JSON and PNG.
+std::map<std::uint32_t, std::set<std::pair<int, int>>> glyphInk(const std::string& name) {
+    const EmbeddedSource files;
+    Diagnostics diagnostics;
+    Font font;
+    const auto document = parseJsonText(files.read("fonts/" + name + ".json").value_or(""), diagnostics, name);
+    if (document) readObject(*document, font, ReadContext{diagnostics, name}, "");
+    EXPECT_EQ(diagnostics.errorCount(), 0) << name;
+    const std::string png = files.read("fonts/" + font.image).value_or("");
+    int w = 0, h = 0, n = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels(
+        stbi_load_from_memory(reinterpret_cast<const unsigned char*>(png.data()), int(png.size()), &w, &h, &n, 4),
+        stbi_image_free);
+    EXPECT_TRUE(pixels) << name;
+    std::map<std::uint32_t, std::set<std::pair<int, int>>> out;
+    for (const Glyph& g : font.glyphs) {
+        auto& ink = out[g.codepoint];
+        for (int y = 0; pixels && y < g.h; ++y)
+            for (int x = 0; x < g.w; ++x)
+                if (pixels.get()[4 * ((g.y + y) * w + g.x + x) + 3] > 127) ink.insert({g.xoff + x, g.yoff + y});
+    }
+    return out;
+}
+
+// Runs of ink met walking a line of `length` pixels from `from` in steps of `step`.
+int strokesAcross(const std::set<std::pair<int, int>>& ink, std::pair<int, int> from, std::pair<int, int> step,
+                  int length) {
+    int runs = 0;
+    bool inside = false;
+    for (int i = 0; i < length; ++i) {
+        const bool here = ink.count({from.first + i * step.first, from.second + i * step.second}) > 0;
+        runs += here && !inside ? 1 : 0;
+        inside = here;
+    }
+    return runs;
+}
+
+// The strokes the 16-pixel glyph misses: along every row and column of its cell, how many fewer it
+// crosses than the double-size twin does on both of the two lines that row or column stands for
+// (no more than a line of the small cell can hold apart: three across six pixels, eight down).
+int strokesLost(const std::set<std::pair<int, int>>& small, const std::set<std::pair<int, int>>& twin) {
+    constexpr int kLeft = -2, kWidth = 10, kTop = -16, kHeight = 22;  // around the 6x16 cell
+    int lost = 0;
+    for (int y = kTop; y < kTop + kHeight; ++y) {
+        const int big = std::min({3, strokesAcross(twin, {2 * kLeft, 2 * y}, {1, 0}, 2 * kWidth),
+                                  strokesAcross(twin, {2 * kLeft, 2 * y + 1}, {1, 0}, 2 * kWidth)});
+        lost += std::max(0, big - strokesAcross(small, {kLeft, y}, {1, 0}, kWidth));
+    }
+    for (int x = kLeft; x < kLeft + kWidth; ++x) {
+        const int big = std::min({8, strokesAcross(twin, {2 * x, 2 * kTop}, {0, 1}, 2 * kHeight),
+                                  strokesAcross(twin, {2 * x + 1, 2 * kTop}, {0, 1}, 2 * kHeight)});
+        lost += std::max(0, big - strokesAcross(small, {x, kTop}, {0, 1}, kHeight));
+    }
+    return lost;
+}
+
+TEST(BuiltInFonts, SmallLettersKeepTheStrokesOfTheirTwins) {
+    const auto small = glyphInk("vt323_16");
+    const auto twin = glyphInk("vt323_16_2x");
+    ASSERT_EQ(small.size(), twin.size());
+    for (const auto& [cp, ink] : small) {
+        if (cp == 32 || cp == 160 || !twin.count(cp)) continue;
+        // A letter or digit may miss one crossing (M's notch has no room in five pixels); symbols
+        // such as the copyright sign have finer detail than the small cell holds.
+        const bool letter = (cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') ||
+                            (cp >= 192 && cp != 215 && cp != 247);
+        EXPECT_LE(strokesLost(ink, twin.at(cp)), letter ? 1 : 4) << "code point " << cp;
+    }
 }
 
 // The art and the text as a player sees them: logo, a cover, a wide picture, a line of VT323.

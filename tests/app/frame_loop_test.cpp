@@ -1,7 +1,11 @@
-// The frame loop's own work: keys and mouse, the post queue's order, and games that end.
+// The frame loop's own work: keys and mouse, the post queue's order, games that end, and how long
+// it may wait for events between frames.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+
+#include <functional>
+#include <thread>
 
 #include "app_fixture.hpp"
 #include "platform/process.hpp"
@@ -150,6 +154,55 @@ TEST(PollGames, TwoGamesEndingTogetherLeaveTheLaterStatus) {
     pollGames(app);
     EXPECT_EQ(app.status, "B closed.");
     EXPECT_EQ(home.log().find("A closed.") != std::string::npos, true);
+}
+
+TEST(NextFrameWait, OnlyWhatNoEventAnnouncesShortensTheWait) {
+    struct Case {
+        const char* what;
+        std::function<void(App&)> set;
+        int atLeast, atMost;
+    };
+    const Case cases[] = {
+        {"idle: long waits, woken by events and posts", [](App&) {}, 250, 5000},
+        {"a check runs: its results come as posts", [](App& a) { a.checking = true; }, 250, 5000},
+        {"a job's progress moves the bar", [](App& a) { a.job = std::make_shared<JobState>(); }, 1, 250},
+        {"an animation on screen",
+         [](App& a) {
+             a.job = std::make_shared<JobState>();
+             a.animating = true;
+         },
+         1, 16},
+        {"a game may end", [](App& a) { a.games[0].running = true; }, 1, 100},
+        {"the quit deadline", [](App& a) { a.quitAt = SDL_GetTicks64() + 40; }, 1, 41},
+    };
+    for (const Case& c : cases) {
+        App app = appWithGames(1);
+        c.set(app);
+        const int wait = nextFrameWait(app);
+        EXPECT_GE(wait, c.atLeast) << c.what;
+        EXPECT_LE(wait, c.atMost) << c.what;
+    }
+}
+
+TEST(RunLoop, APostWakesTheWaitingLoopUntilShutDown) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    test::TempHome home;
+    App app;
+    app.quit = true;
+    runLoop(app);  // one frame, which leaves the loop's wake-up on the queue
+    std::thread poster([posts = app.posts] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        posts->post([](App&) {});
+    });
+    // Without the wake-up nothing would come for the whole minute.
+    EXPECT_EQ(SDL_WaitEventTimeout(nullptr, 60000), 1);
+    poster.join();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    shutDown(app);
+    app.posts->post([](App&) {});  // a check thread's late answer
+    EXPECT_FALSE(SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The real launcher program started over a data folder whose settings.json is a named pipe that
-// no one writes to: it opens its window and runs as usual, with the default settings.
+// The real launcher program started over a data folder where a named pipe that no one reads or
+// writes stands in place of settings.json or the log: it opens its window and runs as usual.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -29,15 +29,15 @@ std::optional<int> waitWithin(pid_t pid, std::chrono::seconds limit) {
     return std::nullopt;
 }
 
-TEST(HostileStart, TheLauncherStartsWithANamedPipeAsItsSettings) {
-#ifndef BW_TEST_HOOKS
-    GTEST_SKIP() << "needs a build with BW_TEST_HOOKS=ON to end the running launcher";
-#endif
+// Starts the launcher with a named pipe at `name` in its data folder and waits for it to draw its
+// tenth frame and end; the log, unless it is the pipe.
+void startWithANamedPipeAt(const char* name) {
+    SCOPED_TRACE(name);
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "BRAMWICK Launcher";
     if (!fs::exists(program)) GTEST_SKIP() << "the launcher program isn't built: " << program;
     test::TempHome home;
     fs::create_directories(home.dataFolder());
-    ASSERT_EQ(::mkfifo((home.dataFolder() / "settings.json").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((home.dataFolder() / name).c_str(), 0600), 0);
     const fs::path screenshot = home.root() / "started.png";
     const fs::path boxes = home.root() / "boxes.txt";
     test::ScopedEnv video{"SDL_VIDEODRIVER", "dummy"};
@@ -48,16 +48,26 @@ TEST(HostileStart, TheLauncherStartsWithANamedPipeAsItsSettings) {
 
     const pid_t pid = test::startProgram({program.string(), "--portable"});
     ASSERT_GT(pid, 0);
+    const bool logIsThePipe = std::string_view(name) == "launcher.log";
+    const auto log = [&] { return logIsThePipe ? std::string("(the log is the pipe)") : home.log(); };
     // Generous: the start of a sanitised build on a loaded machine. A launcher that waits for a
-    // writer never ends by itself.
+    // reader or a writer never ends by itself.
     const std::optional<int> code = waitWithin(pid, 90s);
-    ASSERT_TRUE(code.has_value()) << "the launcher didn't get past its start\n" << home.log();
-    EXPECT_EQ(*code, 0) << home.log();
+    ASSERT_TRUE(code.has_value()) << "the launcher didn't get past its start\n" << log();
+    EXPECT_EQ(*code, 0) << log();
     EXPECT_TRUE(fs::exists(screenshot));
     EXPECT_FALSE(fs::exists(boxes)) << test::readFile(boxes);
-    const std::string log = home.log();
-    EXPECT_NE(log.find("  Pick a game, then INSTALL. They're free.\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("  closed\n"), std::string::npos) << log;
+    if (logIsThePipe) return;
+    EXPECT_NE(log().find("  Pick a game, then INSTALL. They're free.\n"), std::string::npos) << log();
+    EXPECT_NE(log().find("  closed\n"), std::string::npos) << log();
+}
+
+TEST(HostileStart, TheLauncherStartsWithANamedPipeAsItsSettingsOrItsLog) {
+#ifndef BW_TEST_HOOKS
+    GTEST_SKIP() << "needs a build with BW_TEST_HOOKS=ON to end the running launcher";
+#endif
+    startWithANamedPipeAt("settings.json");
+    startWithANamedPipeAt("launcher.log");
 }
 
 }  // namespace

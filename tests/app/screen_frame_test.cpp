@@ -1,6 +1,9 @@
 // The frame around every screen: the tabs switch between the library and the settings, and only
-// there; the status line shows except on the install offer and after the uninstall.
+// there; the status line shows except on the install offer and after the uninstall; an unchanged
+// frame is not drawn again.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "screen_harness.hpp"
 
@@ -11,6 +14,67 @@ constexpr PointF kLibraryTab{505, 15};
 constexpr PointF kSettingsTab{570, 15};
 
 class FrameTabs : public test::ScreenTest {};
+
+// With frames held back, as the launcher runs: each change of the picture draws once more, and
+// frames in which nothing changed draw nothing.
+TEST_F(FrameTabs, OnlyAChangedPictureIsDrawnAgain) {
+    app.canvas->skipUnchangedFrames = true;
+    const auto pointerAt = [&](PointF at) {
+        const PointF w = canvasToWindow(*app.canvas, at);
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = static_cast<Sint32>(w.x);
+        e.motion.y = static_cast<Sint32>(w.y);
+        push(e);
+    };
+    const auto postStatus = [&] { app.posts->post([](App& a) { setStatus(a, "Done.", false); }); };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool draws;
+    } steps[] = {
+        {"the first frame", [] {}, true},
+        {"nothing happened", [] {}, false},
+        {"a posted status", postStatus, true},
+        {"the same status again", postStatus, false},
+        {"the window was exposed",
+         [&] {
+             SDL_Event e{};
+             e.type = SDL_WINDOWEVENT;
+             e.window.event = SDL_WINDOWEVENT_EXPOSED;
+             push(e);
+         },
+         true},
+        {"the pointer onto a tab", [&] { pointerAt(kSettingsTab); }, true},
+        {"the pointer further along the same tab", [&] { pointerAt({kSettingsTab.x + 4, kSettingsTab.y}); }, false},
+    };
+    for (const Step& step : steps) {
+        const auto before = app.canvas->presentedFrames();
+        step.act();
+        frame();
+        EXPECT_EQ(app.canvas->presentedFrames() - before, step.draws ? 1u : 0u) << step.what;
+    }
+}
+
+// A click acts while the frame is drawn, after the parts above it: the tab clicked is underlined
+// only in the next frame, which must follow at once rather than after an idle wait.
+TEST_F(FrameTabs, TheFrameAfterAClickComesWithoutWaiting) {
+    app.canvas->skipUnchangedFrames = true;
+    frame();
+    const PointF w = canvasToWindow(*app.canvas, kSettingsTab);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = static_cast<Sint32>(w.x);
+    press.button.y = static_cast<Sint32>(w.y);
+    push(press);
+    const int wait = runFrame(app);
+    ASSERT_EQ(app.screen, SettingsScreen);
+    EXPECT_LE(wait, 16);
+    const auto before = app.canvas->presentedFrames();
+    frame();
+    EXPECT_EQ(app.canvas->presentedFrames() - before, 1u) << "the click's frame already showed all of it";
+}
 
 TEST_F(FrameTabs, SwitchOnlyBetweenLibraryAndSettings) {
     struct Case {

@@ -130,6 +130,42 @@ TEST_F(Widgets, ProgressBarFillsToTheCappedFraction) {
     }
 }
 
+TEST_F(Widgets, OnlyTheSwingingBlockAnimates) {
+    app.job = std::make_shared<JobState>();
+    struct Case {
+        std::int32_t phase;
+        std::uint64_t done, total;
+        bool animating;
+    } cases[] = {{0, 0, 0, true}, {1, 5000, 0, false}, {1, 1, 2, false}};
+    for (const Case& c : cases) {
+        app.job->phase = c.phase;
+        app.job->done = c.done;
+        app.job->total = c.total;
+        app.animating = false;
+        drawProgress(app, {100, 100, 104, 20});
+        EXPECT_EQ(app.animating, c.animating) << c.phase << " " << c.done << "/" << c.total;
+    }
+}
+
+TEST_F(Widgets, TheBarRedrawsOnlyWhenItGrowsAWholePixel) {
+    app.canvas->skipUnchangedFrames = true;
+    app.job = std::make_shared<JobState>();
+    app.job->phase = 4;  // INSTALLING: a label without byte counts
+    app.job->total = 1000;
+    struct Step {
+        std::uint64_t done;
+        bool drawn;
+    } steps[] = {{500, true}, {504, false}, {509, false}, {510, true}};  // 100 pixels: one per 10
+    for (const Step& step : steps) {
+        app.job->done = step.done;
+        const auto before = app.canvas->presentedFrames();
+        app.canvas->beginFrame(colours::panelBlack);
+        drawProgress(app, {100, 100, 104, 20});
+        app.canvas->present();
+        EXPECT_EQ(app.canvas->presentedFrames() - before, step.drawn ? 1u : 0u) << step.done;
+    }
+}
+
 TEST_F(Widgets, DrawWrappedDrawsAtMostItsLines) {
     // Four lines of text, two asked for: two drawn, y moves by two line heights.
     const std::string text = "aaaa bbbb cccc dddd";

@@ -1,6 +1,8 @@
 // Arbitrary bytes read as a map document, then written and read again: whatever the first read
-// kept, the written text reads back without a word into an equal document, and writing that gives
-// the same text. Seeds and dictionary are the map reader's (symbolic links).
+// kept, the written text reads back into an equal document, and writing that gives the same text.
+// The one word the second read may say is "nested too deeply": a record past the depth limit is
+// refused, but its list or optional keeps a default-made one in its place, written as {} at the
+// same depth. Seeds and dictionary are the map reader's (symbolic links).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(written.has_value());
     bw::MapDoc reread;
     bw::readMapDoc(*written, reread, bw::ReadContext{again, "written.json"}, "");
-    check(again.empty());
+    for (const auto& entry : again) check(entry.message == bw::kTooDeepMessage);
     check(reread == map);
     check(bw::mapToJsonText(reread) == text);
     return 0;

@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as JSON text and then as records of every field kind: nothing may crash,
 // throw, leak or recurse without bound, and written JSON must parse back to the same value. A record
-// read from anything, written and read again, reads without a word into an equal record.
+// read from anything, written and read again, reads into an equal record, saying nothing but
+// "nested too deeply" (a refused record past the depth limit stays in its list as {}).
 // fuzz links: bw_schema
 #include <cstddef>
 #include <cstdint>
@@ -52,10 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Diagnostics rereading;
     sample::Everything reread;
     readObject(writeRecord(everything), reread, {rereading, "written.json"}, "");
-    require(rereading.empty() && reread == everything);
+    require(reread == everything);
     std::vector<sample::Check> rereadChecks;
     readArray(writeRecordList(checks), rereadChecks, {rereading, "written.json"}, "checks");
-    require(rereading.empty() && rereadChecks == checks);
+    require(rereadChecks == checks);
+    for (const auto& entry : rereading) require(entry.message == kTooDeepMessage);
     (void)diagnostics.containsText("range");
     return 0;
 }

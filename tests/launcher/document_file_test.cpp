@@ -79,5 +79,37 @@ TEST(HostileDocuments, SettingsAndReceiptsFallBackAtOnce) {
     }
 }
 
+// A named pipe left where a save writes its temporary file: the save fails at once with its
+// message and the document it would have replaced stays.
+TEST(HostileDocuments, ANamedPipeAtTheTemporaryFileFailsTheSaveAtOnce) {
+    test::ScratchFolder scratch;
+    const fs::path settings = scratch / "settings.json";
+    const fs::path receipt = scratch / "receipts" / "moor.json";
+    Receipt moor;
+    moor.id = "moor";
+    moor.version = "1.0";
+    moor.exe = "moor";
+    moor.dir = "/games/moor";
+    const struct {
+        fs::path file;
+        std::function<Status()> save;
+    } savers[] = {
+        {settings, [&] { return saveSettings(settings, Settings{"/srv/games", false, true}); }},
+        {receipt, [&] { return writeReceipt(receipt, moor); }},
+    };
+    for (const auto& saver : savers) {
+        SCOPED_TRACE(saver.file.string());
+        ASSERT_TRUE(saver.save().ok());
+        const std::string before = test::readFile(saver.file);
+        fs::path temporary = saver.file;
+        temporary += ".tmp";
+        test::plantHostile(temporary, test::Hostile::NamedPipe, "", 0);
+        const std::optional<Status> saved = test::answerPromptly<Status>(saver.save, temporary);
+        ASSERT_TRUE(saved.has_value()) << "the save waited for a reader";
+        EXPECT_EQ(saved->error(), "can't write " + temporary.string());
+        EXPECT_EQ(test::readFile(saver.file), before);
+    }
+}
+
 }  // namespace
 }  // namespace bw::launcher

@@ -369,8 +369,13 @@ TEST_F(HttpsFailureLog, TheLineKeepsNoPasswordAndNoLineBreak) {
     httpsRequest("https://player:s3cret@127.0.0.1:" + port + "/a b\nc.json", keep, 0);
     EXPECT_FALSE(httpsGet("https://evil\r\n2024-01-01 00:00:00  forged/x.json").ok());
     EXPECT_FALSE(httpsDownload("http://pass@\x1b[2Jhost/x.zip", "never-written.zip", {}, false).ok());
+    // A password holding '/', '?' or '#' unescaped leaves an address libcurl can't read: its
+    // authority no longer ends at the first of them.
+    for (const char* url : {"https://player:s3cret/x@127.0.0.1/a.json", "https://player:s3cret?x@127.0.0.1/a.json",
+                            "https://player:s3cret#x@127.0.0.1/a.json"})
+        EXPECT_EQ(httpsGet(url).error(), "not an https address") << url;
     const std::vector<std::string> lines = takeLines();
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_TRUE(lines[0].starts_with("couldn't get https://127.0.0.1:" + port + "/a%20b%0Ac.json: ")) << lines[0];
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;

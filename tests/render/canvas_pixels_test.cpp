@@ -54,19 +54,23 @@ TEST(CanvasInWindow, CanvasPixelsScaleNearestNeighbour) {
 }
 
 TEST(CanvasInWindow, AFailedCanvasTextureIsMadeAgainOnTheNextFrame) {
-    SoftwareCanvas sc(1280, 720);
-    ASSERT_TRUE(sc.ok());
-    sc.r().allow2x = true;
-    sdl::failNextTextureCreations(1);  // the switch to 2x fails once
-    sc.r().beginFrame(kClear);
-    EXPECT_EQ(sc.r().canvasTexture(), nullptr);
-    sc.r().present();
-    EXPECT_EQ(sc.windowPixel(640, 360), kBlack) << "a frame without canvas is black";
-    sc.r().beginFrame(kClear);
-    ASSERT_NE(sc.r().canvasTexture(), nullptr);
-    EXPECT_EQ(sc.r().canvasScale(), 2);
-    sc.r().present();
-    EXPECT_EQ(sc.windowPixel(640, 360), kClear) << "the next frame shows again";
+    // Held back or not, the frame after the failure is the same as the one before it, and shows.
+    for (const bool held : {false, true}) {
+        SoftwareCanvas sc(1280, 720);
+        ASSERT_TRUE(sc.ok());
+        sc.r().allow2x = true;
+        sc.r().skipUnchangedFrames = held;
+        sdl::failNextTextureCreations(1);  // the switch to 2x fails once
+        sc.r().beginFrame(kClear);
+        EXPECT_EQ(sc.r().canvasTexture(), nullptr);
+        sc.r().present();
+        EXPECT_EQ(sc.windowPixel(640, 360), kBlack) << "a frame without canvas is black";
+        sc.r().beginFrame(kClear);
+        ASSERT_NE(sc.r().canvasTexture(), nullptr);
+        EXPECT_EQ(sc.r().canvasScale(), 2);
+        sc.r().present();
+        EXPECT_EQ(sc.windowPixel(640, 360), kClear) << "the next frame shows again, held " << held;
+    }
 
     sdl::failNextTextureCreations(1);  // the very first canvas fails
     SoftwareCanvas late(640, 360);

@@ -51,12 +51,18 @@ bool waitPromptly(std::function<void()> read, const fs::path& file) {
         done.get();
         return true;
     }
+    // A reader stuck opening the pipe goes on once a writer came and went (it then reads its end);
+    // a writer stuck opening it goes on once a reader is there, which stays until the writer is
+    // done, so its write doesn't end the test with SIGPIPE.
     struct stat info {};
+    int reader = -1;
     if (::lstat(file.c_str(), &info) == 0 && S_ISFIFO(info.st_mode)) {
-        const int writer = ::open(file.c_str(), O_WRONLY);
+        reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+        const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
         if (writer >= 0) ::close(writer);
     }
     done.wait();
+    if (reader >= 0) ::close(reader);
     return false;
 }
 

@@ -27,7 +27,7 @@ const char* hostileName(Hostile kind);
 void plantHostile(const std::filesystem::path& file, Hostile kind, std::string_view document, std::uint64_t limit);
 
 // Runs `read` on another thread and waits generously for its answer; none when it didn't come.
-// A reader stuck opening a named pipe at `file` is let go by a writer, so a failure ends.
+// A reader or writer stuck opening a named pipe at `file` is let go, so a failure ends.
 template <class T>
 std::optional<T> answerPromptly(std::function<T()> read, const std::filesystem::path& file);
 

@@ -42,6 +42,7 @@ ContentDB::ContentDB(const IContentSource& source) {
     loadOptionalRootFile(source, "stats.json", stats, diagnostics, readStatsFile);
     loadRecordDir(source, "tiles", tiles, diagnostics, readTileDef);
     loadRecordDir(source, "objects", objects, diagnostics, readObjectTemplate);
+    loadMapDir(source, "maps", maps, diagnostics);
     loadRecordDir(source, "perks", perks, diagnostics, readPerkDef);
     loadRecordDir(source, "npcs", npcTemplates, diagnostics, readNpcTemplate);
     loadRecordDir(source, "dialogue", dialogues, diagnostics, readDialogue);
@@ -50,6 +51,7 @@ ContentDB::ContentDB(const IContentSource& source) {
     loadRecordDir(source, "quests", quests, diagnostics, readQuestDef);
     loadRecordDir(source, "factions", factions, diagnostics, readFactionDef);
     loadRecordDir(source, "achievements", achievements, diagnostics, readAchievementDef);
+    loadMapDir(source, "prefabs", prefabs, diagnostics);
     loadOptionalRootFile(source, "worldmap.json", surveyMap, diagnostics, readSurveyMap);
     loadOptionalRootFile(source, "worldstate.json", worldState, diagnostics, readWorldState);
 }
@@ -61,7 +63,7 @@ bool ContentDB::exists(RefKind kind, std::string_view id) const {
         case RefKind::None: return true;
         case RefKind::Tile: return tiles.contains(id);
         case RefKind::Object: return objects.contains(id);
-        case RefKind::Map: return false;
+        case RefKind::Map: return maps.contains(id);
         case RefKind::Palette:
             for (const Palette& palette : palettes.palettes)
                 if (palette.id == id) return true;

@@ -35,8 +35,8 @@ namespace bw {
 class ContentDB final : public RefResolver {
 public:
     // Reads config.json over the defaults, palettes.json, stats.json if present, the record folders
-    // (tiles, objects, perks, npcs, dialogue, items, death_styles, quests, factions, achievements),
-    // then worldmap.json and worldstate.json if present. The source is not kept.
+    // (tiles, objects, maps, perks, npcs, dialogue, items, death_styles, quests, factions,
+    // achievements, prefabs), then worldmap.json and worldstate.json if present. The source is not kept.
     explicit ContentDB(const IContentSource& source);
     ~ContentDB() override;
 
@@ -50,6 +50,7 @@ public:
 
     const TileDef* findTile(std::string_view id) const;
     const ObjectTemplate* findObject(std::string_view id) const;
+    // Maps only: a prefab of the same id is never found here.
     const MapDoc* findMap(std::string_view id) const;
     const PerkDef* findPerk(std::string_view id) const;
     // The template as read, without any placement's overrides.
@@ -74,6 +75,7 @@ public:
     RecordTable<QuestDef> quests;
     RecordTable<FactionDef> factions;
     RecordTable<AchievementDef> achievements;
+    RecordTable<MapDoc> prefabs;  // apart from `maps`: an id may stand in both
     SurveyMap surveyMap;
     Diagnostics diagnostics;
 };

@@ -55,6 +55,11 @@ std::optional<ordered_json> parseContentFile(std::string_view text, std::string_
     return document;
 }
 
+void loadMapDir(const IContentSource& source, std::string_view folder, RecordTable<MapDoc>& table,
+                Diagnostics& diagnostics) {
+    loadRecordDir(source, folder, table, diagnostics, readMapDoc);
+}
+
 namespace detail {
 
 std::optional<std::string_view> contentFileStem(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/content/map/map_doc.hpp"
 #include "render/schema/content_source.hpp"
 #include "render/schema/schema.hpp"
 
@@ -35,6 +36,10 @@ std::optional<ordered_json> parseContentFile(std::string_view text, std::string_
 template <class T>
 void loadRecordDir(const IContentSource& source, std::string_view folder, RecordTable<T>& table,
                    Diagnostics& diagnostics, ReadFn<T> read);
+
+// One folder of map documents (maps/ or prefabs/), loaded as any record folder with readMapDoc.
+void loadMapDir(const IContentSource& source, std::string_view folder, RecordTable<MapDoc>& table,
+                Diagnostics& diagnostics);
 
 // ---- Definitions --------------------------------------------------------------------------------
 

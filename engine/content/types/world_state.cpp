@@ -1,7 +1,14 @@
-// The readers of the world state, its variables and rules, and their two enumerations; the variable lookup.
+// The readers of the world state, its variables and rules, and their two enumerations; the variable
+// and enum value lookups.
 #include "engine/content/types/world_state.hpp"
 
 namespace bw {
+
+std::int32_t WorldVariable::enumIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] == name) return static_cast<std::int32_t>(i);
+    return -1;
+}
 
 const WorldVariable* WorldState::findVariable(std::string_view id) const {
     for (const WorldVariable& variable : variables)

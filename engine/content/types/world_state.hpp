@@ -42,6 +42,9 @@ struct WorldVariable {
 
     bool operator==(const WorldVariable&) const = default;
 
+    // The index of the first of `values` equal to the name; -1 when none is.
+    std::int32_t enumIndex(std::string_view name) const;
+
     template <class V>
     static constexpr void reflect(V&& visit) {
         using W = WorldVariable;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "world_fixture.hpp"
@@ -73,8 +74,8 @@ TEST(Facing, TurnsToTheMainDirection) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(facingToward({5, 5}, c.to), c.facing) << c.to.x << "," << c.to.y;
-    EXPECT_EQ(facingToward({std::numeric_limits<std::int32_t>::min(), 0}, {std::numeric_limits<std::int32_t>::max(), 1}),
-              Facing::East);
+    constexpr std::int32_t kFar = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(facingToward({-kFar - 1, 0}, {kFar, 1}), Facing::East) << "differences past the int32 range";
 }
 
 }  // namespace

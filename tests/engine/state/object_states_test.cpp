@@ -117,7 +117,8 @@ TEST_F(ObjectStates, CoopPlayersLootOrdinaryItemsApartAndShareQuestItems) {
         EXPECT_EQ(containerContents(state, db, "yard", placement("trunk"), 1), step.seenBy1) << step.what;
     }
     // Without a player the common contents show: nobody's own copy.
-    EXPECT_EQ(containerContents(state, db, "yard", placement("trunk"), std::nullopt), (Stacks{{"knife", 1}, {"letter", 1}}));
+    EXPECT_EQ(containerContents(state, db, "yard", placement("trunk"), std::nullopt),
+              (Stacks{{"knife", 1}, {"letter", 1}}));
 }
 
 }  // namespace

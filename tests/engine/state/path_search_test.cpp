@@ -67,7 +67,8 @@ std::optional<Cells> referencePath(const WalkGrid& grid, TilePos start, TilePos 
         if (closed[cur]) continue;
         closed[cur] = true;
         if (top.cell == goalIndex) break;
-        const TilePos at{static_cast<std::int32_t>(top.cell % grid.width), static_cast<std::int32_t>(top.cell / grid.width)};
+        const TilePos at{static_cast<std::int32_t>(top.cell % grid.width),
+                         static_cast<std::int32_t>(top.cell / grid.width)};
         for (const auto& d : order) {
             const TilePos next{at.x + d[0], at.y + d[1]};
             const std::int64_t c = grid.costAt(next);

@@ -18,10 +18,17 @@
 //           while True:
 //               v = s.next()
 //               if v >= t: return v % n
+//       def range(s, a, b):
+//           lo, hi = min(a, b), max(a, b)
+//           return lo + s.below(hi - lo + 1)   # spans under 2^32 only
+//       def chance(s, p): return s.below(100) < p   # 1 <= p <= 99
 //
 //   p = P(); p.seed(42, 54); hex(p.s), [hex(p.next()) for _ in range(6)]
 //   p = P(); [hex(p.next()) for _ in range(3)]
 //   p = P(); p.seed(42, 54); [p.below(6) + 1 for _ in range(10)]
+//   p = P(); p.seed(7, 54); [p.range(3, -3) for _ in range(8)]
+//   p = P(); p.seed(7, 54); [p.chance(30) for _ in range(8)]
+//   p = P(); p.seed(7, 54); [p.range(-2**31, 10**9) for _ in range(3)]
 #include "engine/state/rng.hpp"
 
 #include <gtest/gtest.h>
@@ -69,6 +76,26 @@ TEST(Rng, ReproducesTheReferenceNumbers) {
     std::vector<std::uint32_t> rolls;
     for (int i = 0; i < 10; ++i) rolls.push_back(dice.below(6) + 1);
     EXPECT_EQ(rolls, (std::vector<std::uint32_t>{4, 4, 3, 2, 2, 5, 6, 4, 1, 3}));
+}
+
+// The values, not only the bounds: lo plus a bounded draw over the span, so a range that counted
+// down from hi or dropped an end would give other numbers. The last span is wider than 2^31, where
+// the rejection threshold (1147483647) throws away about a quarter of the raw draws.
+TEST(Rng, RangeAndChanceGiveTheReferenceValues) {
+    Rng rng = seeded(7);
+    std::vector<std::int32_t> values;
+    for (int i = 0; i < 8; ++i) values.push_back(rng.range(3, -3));
+    EXPECT_EQ(values, (std::vector<std::int32_t>{-3, -2, 0, 3, 2, 3, -3, -1}));
+
+    rng = seeded(7);
+    std::vector<bool> hits;
+    for (int i = 0; i < 8; ++i) hits.push_back(rng.chance(30));
+    EXPECT_EQ(hits, (std::vector<bool>{true, true, false, false, false, false, true, true}));
+
+    rng = seeded(7);
+    values.clear();
+    for (int i = 0; i < 3; ++i) values.push_back(rng.range(std::numeric_limits<std::int32_t>::min(), 1000000000));
+    EXPECT_EQ(values, (std::vector<std::int32_t>{609532355, -332234820, 929459682}));
 }
 
 TEST(Rng, SeedingIsTheClosedForm) {

@@ -147,5 +147,26 @@ TEST_F(WalkGrids, AWalkersGridIsTheMapsWithItsOwnObstaclesAndTheExitsClosed) {
     EXPECT_EQ(walkGridFor(state, db, map, 2, std::nullopt).costAt({5, 1}), 100) << "the walker's own cell";
 }
 
+TEST_F(WalkGrids, TheSampleGamesTownAsItsWalkersSeeIt) {
+    ASSERT_EQ(db.diagnostics.errorCount() + db.diagnostics.warningCount(), 0u) << "the test content reads clean";
+    const MapDoc* wells = db.findMap("wells");
+    ASSERT_NE(wells, nullptr);
+    // Sand all over; rocks in the corners, the pump and the lamp post stand in the way.
+    const std::vector<std::uint16_t> own = {0,   120, 120, 120, 120, 0,    //
+                                            120, 120, 120, 0,   120, 120,  //
+                                            120, 0,   120, 120, 120, 120,  //
+                                            0,   120, 120, 120, 120, 0};
+    EXPECT_EQ(buildWalkGrid(db, *wells), (WalkGrid{6, 4, own}));
+
+    // Osk the warden stands at (4, 2) and the way out is at (0, 2).
+    GameState state;
+    state.map = "wells";
+    state.entities = {test::actor(1, "", {0, 1}), test::actor(2, "osk", {4, 2})};
+    std::vector<std::uint16_t> walker = own;
+    walker[2 * 6 + 4] = 0;
+    walker[2 * 6 + 0] = 0;
+    EXPECT_EQ(walkGridFor(state, db, *wells, 1, std::nullopt), (WalkGrid{6, 4, walker}));
+}
+
 }  // namespace
 }  // namespace bw

@@ -21,10 +21,12 @@ namespace bw::test {
 //   walkers by, cost 300)
 inline MemorySource worldSource() {
     MemorySource source = sampleGameInMemory();
-    const auto tile = [&](const std::string& id, const std::string& extra) {
-        source.add("tiles/" + id + ".json", R"({"schemaVersion": 1, "id": ")" + id + R"(", "name": ")" + id +
-                                                R"(", "color": "land.sand")" + extra + "}");
+    // A record file of the folder: its id, a name, a placeholder colour and the rest as given.
+    const auto record = [&](const std::string& folder, const std::string& id, const std::string& extra) {
+        source.add(folder + "/" + id + ".json", R"({"schemaVersion": 1, "id": ")" + id + R"(", "name": ")" + id +
+                                                    R"(", "color": "land.sand")" + extra + "}");
     };
+    const auto tile = [&](const std::string& id, const std::string& extra) { record("tiles", id, extra); };
     tile("dirt", "");
     tile("mud", R"(, "moveCost": 150)");
     tile("grit", R"(, "moveCost": 40)");
@@ -32,20 +34,14 @@ inline MemorySource worldSource() {
     tile("brick", R"(, "blocksMovement": true)");
     tile("fence", R"(, "moveCost": 300)");
     tile("tar", R"(, "moveCost": 70000)");
-    const auto object = [&](const std::string& id, const std::string& extra) {
-        source.add("objects/" + id + ".json", R"({"schemaVersion": 1, "id": ")" + id + R"(", "name": ")" + id +
-                                                  R"(", "color": "land.rock")" + extra + "}");
-    };
+    const auto object = [&](const std::string& id, const std::string& extra) { record("objects", id, extra); };
     object("barrel", "");
     object("rug", R"(, "blocksMovement": false)");
     object("door", R"(, "door": {"startsOpen": false})");
     object("gate", R"(, "door": {"startsOpen": true})");
     object("crate", R"(, "blocksMovement": false, "container": {"startsOpen": true, "items": [{"item": "knife"}]})");
     object("chest", R"(, "container": {"items": [{"item": "knife"}, {"item": "letter"}]})");
-    const auto item = [&](const std::string& id, const std::string& extra) {
-        source.add("items/" + id + ".json", R"({"schemaVersion": 1, "id": ")" + id + R"(", "name": ")" + id +
-                                                R"(", "color": "land.rock")" + extra + "}");
-    };
+    const auto item = [&](const std::string& id, const std::string& extra) { record("items", id, extra); };
     item("letter", R"(, "category": "quest")");
     item("coat", R"(, "category": "armor", "equip": "armor", "weight": 20)");
     item("hat", R"(, "category": "armor", "equip": "head")");

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/content/db/content_db.hpp"
+#include "tests/engine/content/db/every_record_fields.hpp"
 #include "render/schema/schema_testing.hpp"
-#include "engine/content/sample_game.hpp"
+#include "tests/engine/content/sample_game.hpp"
 
 namespace bw::test {
 namespace {
@@ -43,6 +44,12 @@ TEST(SampleGame, LoadsWithoutAnyDiagnosticThroughTheFolderAndFromMemory) {
     EXPECT_EQ(fromFolder.surveyMap, fromMemory.surveyMap);
     EXPECT_EQ(fromFolder.npcTemplates, fromMemory.npcTemplates);
     EXPECT_EQ(fromFolder.quests, fromMemory.quests);
+    EXPECT_EQ(fromFolder.maps, fromMemory.maps);
+    EXPECT_EQ(fromFolder.prefabs, fromMemory.prefabs);
+}
+
+TEST(SampleGame, EveryRecordPassesItsFieldChecksAgainstTheDatabase) {
+    EXPECT_EQ(everyRecordFieldFindings(ContentDB(sampleGameInMemory())), Lines{});
 }
 
 TEST(SampleGame, EveryTableAndRootFileIsFilled) {
@@ -58,6 +65,8 @@ TEST(SampleGame, EveryTableAndRootFileIsFilled) {
     EXPECT_EQ(db.surveyMap.name, "The Salt Flats");
     EXPECT_EQ(keysOf(db.tiles), (Lines{"rock", "sand"}));
     EXPECT_EQ(keysOf(db.objects), (Lines{"lamp", "pump"}));
+    EXPECT_EQ(keysOf(db.maps), (Lines{"wells"}));
+    EXPECT_EQ(keysOf(db.prefabs), (Lines{"well_head"}));
     EXPECT_EQ(keysOf(db.perks), (Lines{"steady_hand"}));
     EXPECT_EQ(keysOf(db.npcTemplates), (Lines{"player", "warden"}));
     EXPECT_EQ(keysOf(db.dialogues), (Lines{"warden_greeting"}));
@@ -74,6 +83,10 @@ TEST(ContentDB, FindersReturnTheFiledRecordOrNull) {
     EXPECT_EQ(db.findTile("sand")->name, "Sand");
     ASSERT_NE(db.findObject("pump"), nullptr);
     EXPECT_TRUE(db.findObject("pump")->task.has_value());
+    ASSERT_NE(db.findMap("wells"), nullptr);
+    EXPECT_EQ(db.findMap("wells")->width, 6);
+    EXPECT_EQ(db.findMap("well_head"), nullptr) << "a prefab is no map";
+    EXPECT_EQ(db.prefabs.at("well_head").width, 2);
     ASSERT_NE(db.findPerk("steady_hand"), nullptr);
     EXPECT_EQ(db.findPerk("steady_hand")->ranks.size(), 1u);
     ASSERT_NE(db.findNpcTemplate("warden"), nullptr);
@@ -92,6 +105,7 @@ TEST(ContentDB, FindersReturnTheFiledRecordOrNull) {
     for (const char* id : {"", "missing", "Sand", "sand "}) {
         EXPECT_EQ(db.findTile(id), nullptr) << id;
         EXPECT_EQ(db.findObject(id), nullptr) << id;
+        EXPECT_EQ(db.findMap(id), nullptr) << id;
         EXPECT_EQ(db.findPerk(id), nullptr) << id;
         EXPECT_EQ(db.findNpcTemplate(id), nullptr) << id;
         EXPECT_EQ(db.findDialogue(id), nullptr) << id;
@@ -114,6 +128,7 @@ TEST(ContentDB, ExistsAnswersForEveryKindOfReference) {
     const Case cases[] = {
         {RefKind::Tile, "sand", {"lamp", "Sand", ""}},
         {RefKind::Object, "lamp", {"sand", "lamp2"}},
+        {RefKind::Map, "wells", {"well_head", "wells2", "town_pump"}},
         {RefKind::Palette, "land", {"land.sand", "lan", ""}},
         {RefKind::PaletteColour, "ui.black", {"ui", "ui.", "land.black", "black", ".black"}},
         {RefKind::Attribute, "grit", {"blades", "Grit"}},
@@ -298,23 +313,27 @@ TEST(ContentDB, FilesLoadInTheirFixedOrder) {
     Lines files;
     for (const auto& entry : db.diagnostics) files.push_back(entry.file);
     EXPECT_EQ(files, (Lines{"config.json", "palettes.json", "stats.json", "tiles/x.json", "objects/x.json",
-                            "perks/x.json", "npcs/x.json", "dialogue/x.json", "items/x.json", "death_styles/x.json",
-                            "quests/x.json", "factions/x.json", "achievements/x.json", "worldmap.json",
-                            "worldstate.json"}));
+                            "maps/x.json", "perks/x.json", "npcs/x.json", "dialogue/x.json", "items/x.json",
+                            "death_styles/x.json", "quests/x.json", "factions/x.json", "achievements/x.json",
+                            "prefabs/x.json", "worldmap.json", "worldstate.json"}));
 }
 
 TEST(ContentDB, EveryFolderFilesItsOwnRecordType) {
     MemorySource source = minimalGame();
     const std::string record = R"({"schemaVersion": 1, "id": "same"})";
-    for (const char* folder : {"tiles", "objects", "perks", "npcs", "dialogue", "items", "death_styles", "quests",
-                               "factions", "achievements"})
+    for (const char* folder : {"tiles", "objects", "maps", "perks", "npcs", "dialogue", "items", "death_styles",
+                               "quests", "factions", "achievements", "prefabs"})
         source.add(std::string(folder) + "/same.json", record);
     const ContentDB db(source);
     EXPECT_EQ(diagnosticLines(db.diagnostics), Lines{});
-    EXPECT_EQ(db.tiles.size() + db.objects.size() + db.perks.size() + db.npcTemplates.size() + db.dialogues.size() +
-                  db.items.size() + db.deathStyles.size() + db.quests.size() + db.factions.size() +
-                  db.achievements.size(),
-              10u);
+    EXPECT_EQ(db.tiles.size() + db.objects.size() + db.maps.size() + db.perks.size() + db.npcTemplates.size() +
+                  db.dialogues.size() + db.items.size() + db.deathStyles.size() + db.quests.size() +
+                  db.factions.size() + db.achievements.size() + db.prefabs.size(),
+              12u);
+    // The same id in maps/ and prefabs/: two records, and only the map counts as a map.
+    EXPECT_TRUE(db.exists(RefKind::Map, "same"));
+    EXPECT_EQ(db.findMap("same"), &db.maps.at("same"));
+    EXPECT_EQ(db.prefabs.count("same"), 1u);
     EXPECT_EQ(db.findNpcTemplate("same")->level, NpcTemplate{}.level);
     EXPECT_EQ(db.deathStyles.at("same").dyingFrames, DeathStyle{}.dyingFrames);
 }

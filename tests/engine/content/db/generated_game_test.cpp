@@ -3,6 +3,7 @@
 
 #include "bench/generated_game.hpp"
 #include "engine/content/db/content_db.hpp"
+#include "tests/engine/content/db/every_record_fields.hpp"
 #include "render/schema/schema_testing.hpp"
 
 namespace bw {
@@ -15,8 +16,11 @@ TEST(GeneratedGame, HasTheAskedNumberOfFilesAndLoadsCleanly) {
     EXPECT_EQ(diagnosticLines(db.diagnostics), std::vector<std::string>{});
     EXPECT_EQ(db.tiles.size() + db.objects.size() + db.npcTemplates.size() + db.items.size() + db.dialogues.size() +
                   db.quests.size() + db.perks.size() + db.factions.size() + db.achievements.size() +
-                  db.deathStyles.size(),
+                  db.deathStyles.size() + db.maps.size() + db.prefabs.size(),
               295u);
+    EXPECT_FALSE(db.maps.empty());
+    EXPECT_FALSE(db.prefabs.empty());
+    EXPECT_EQ(test::everyRecordFieldFindings(db), std::vector<std::string>{});
 }
 
 }  // namespace

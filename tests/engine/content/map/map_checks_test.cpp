@@ -164,6 +164,16 @@ TEST(MapChecks, InstanceIdsPositionsAndEmptyCells) {
           errorLine("layers.ground[1]", "unknown tile key '-' at x=2")}},
         {"duplicate spawn ids", [](MapDoc& m) { m.spawns.push_back(m.spawns[1]); },
          {errorLine("spawns[2].id", "duplicate spawn id 'dock'")}},
+        {"spawn, exit, zone and trigger ids are each compared only with their own kind",
+         [](MapDoc& m) {
+             m.spawns[1].id = "crate_1";
+             m.exits[0].id = "crate_1";
+             MapZone zone;
+             zone.id = "crate_1";
+             m.zones.push_back(zone);
+             m.triggers[2].id = "crate_1";
+         },
+         {}},
     });
 }
 
@@ -176,12 +186,14 @@ TEST(MapChecks, Overlays) {
              o.layers.floor = {"....", "...", "zzzz"};
              o.layers.walls = {"w.x.", "....", "xy.."};
              o.removeObjects.push_back("ghost");
+             o.removeObjects.push_back("buoy_1");  // an overlay's own object is no base object
          },
          {errorLine("overlays[0].layers.ground", "needs 3 rows"),
           errorLine("overlays[0].layers.floor[1]", "needs 4 characters"),
           errorLine("overlays[0].layers.walls[0]", "unknown tile key 'x'"),
           errorLine("overlays[0].layers.walls[2]", "unknown tile key 'x'"),
-          warningLine("overlays[0].removeObjects[1]", "no base object 'ghost'")}},
+          warningLine("overlays[0].removeObjects[1]", "no base object 'ghost'"),
+          warningLine("overlays[0].removeObjects[2]", "no base object 'buoy_1'")}},
         {"objects an overlay adds are not placed on the grid",
          [](MapDoc& m) { m.overlays[0].objects[0].pos = {40, 40}; }, {}},
     });
@@ -259,6 +271,18 @@ TEST(MapChecks, Triggers) {
           errorLine("triggers[5].target", "no enter_zone target 'pier' on this map"),
           errorLine("triggers[7].target", "no kill target 'ghost' on this map"),
           errorLine("triggers[8].target", "no collect target 'pearl' on this map")}},
+        {"conditions elsewhere in the map get no structural check here",
+         [](MapDoc& m) {
+             Condition noSubject;
+             noSubject.gte = 1;
+             m.overlays[0].when = noSubject;
+             m.objects[0].visibleWhen = noSubject;
+             m.npcs[0].visibleWhen = noSubject;
+             m.items[0].visibleWhen = noSubject;
+             m.exits[0].when = noSubject;
+             m.lights[0].when = noSubject;
+         },
+         {}},
         {"a zone id two zones share is a target all the same",
          [](MapDoc& m) { m.zones.push_back(m.zones[0]); },
          {errorLine("zones[1].id", "duplicate zone id 'quay'")}},
