@@ -38,8 +38,7 @@ void rasterTriangle(PointF a, PointF b, PointF c, int w, int h, std::uint32_t co
 }  // namespace
 
 void Renderer::fillPolygonUnion(std::span<const std::vector<PointF>> polygons, std::uint32_t colour) {
-    // Draws whatever drawing is still held back first (a polygon of no points draws nothing else).
-    fillPolygon(std::span<const PointF>{}, colour);
+    flushFrame();
     // The covered box in the target's texture pixels.
     const float scale = static_cast<float>(drawScale_);
     const int tw = targetSize_.w * drawScale_, th = targetSize_.h * drawScale_;

@@ -168,7 +168,6 @@ private:
     };
     static constexpr std::size_t kTintedEffects = 96;
     TextureHandle tintedEffect(bool glow, std::uint32_t colour);
-    int software_ = -1;  // whether sdl_ is SDL's software renderer; -1 until asked
     // fillPolygonUnion's picture of the covered pixels and the texture it is copied through.
     std::vector<std::uint32_t> unionPixels_;
     OwnedTexture unionTexture_;

@@ -10,11 +10,9 @@
 namespace bw {
 
 TextureHandle Renderer::tintedEffect(bool glow, std::uint32_t colour) {
-    if (software_ < 0) {
-        SDL_RendererInfo info{};
-        software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    }
-    if (!software_) return nullptr;  // a graphics card modulates for free
+    // The software renderer is the one that tints text copies too; a graphics card modulates
+    // for free.
+    if (!tintText_) return nullptr;
     ++effectClock_;
     for (TintedEffect& e : tintedEffects_) {
         if (e.glow == glow && e.colour == colour) {
