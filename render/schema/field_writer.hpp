@@ -123,6 +123,21 @@ ordered_json writeMember(kind::Custom<M> k, const M& v) {
 
 // ---- The visitor --------------------------------------------------------------------------------
 
+namespace detail {
+// Whether a row's member gets a key: not an absent optional, not a flagged member at its default,
+// and writable at all.
+template <class R, class Owner, class M, class K>
+bool isWritten(const Field<Owner, M, K>& row, const R& record) {
+    static_assert(std::equality_comparable<M>, "a written member is compared with its default: give it ==");
+    const M& member = row.of(record);
+    if constexpr (IsOptional<M>::value) {
+        if (!member.has_value()) return false;
+    }
+    if (row.info.omitIfDefault && member == row.of(defaultRecord<R>())) return false;
+    return canWrite<M>(row.kind);
+}
+}  // namespace detail
+
 // Appends each field handed to it, taken from `record`, to `out` under the field's key.
 template <class R>
 struct FieldWriter {
@@ -131,14 +146,8 @@ struct FieldWriter {
 
     template <class Owner, class M, class K>
     void operator()(const Field<Owner, M, K>& row) const {
-        static_assert(std::equality_comparable<M>, "a written member is compared with its default: give it ==");
-        const M& member = row.of(record);
-        if constexpr (detail::IsOptional<M>::value) {
-            if (!member.has_value()) return;
-        }
-        if (row.info.omitIfDefault && member == row.of(defaultRecord<R>())) return;
-        if (!detail::canWrite<M>(row.kind)) return;
-        out[std::string(row.info.key)] = writeMember(row.kind, member);
+        if (!detail::isWritten(row, record)) return;
+        out[std::string(row.info.key)] = writeMember(row.kind, row.of(record));
     }
 };
 
@@ -148,12 +157,14 @@ template <Reflected R>
 void writeFields(const R& record, ordered_json& out) {
     if (out.is_null()) out = ordered_json::object();
     // An order-keeping object is a vector of (const key, value) pairs; the const key makes their
-    // move a copy, so every growth of the vector deep-copies the members already written (whole
-    // lists of entities for the state). Room for every field up front means it never grows.
+    // move a copy, so every growth of the vector would deep-copy the members already written (whole
+    // lists of entities for the state). Room for exactly the members to come means it never grows
+    // and holds no unused slots.
     if (out.is_object()) {
-        static const std::size_t fieldCount = fieldInfosOf<R>().size();
+        std::size_t written = 0;
+        R::reflect([&](const auto& row) { written += detail::isWritten(row, record) ? 1 : 0; });
         auto& members = out.get_ref<ordered_json::object_t&>();
-        members.reserve(members.size() + fieldCount);
+        members.reserve(members.size() + written);
     }
     R::reflect(FieldWriter<R>{record, out});
 }
