@@ -1,5 +1,6 @@
 // Flat shapes on the current target: rectangles, tints, fades, glows, polygons and the
 // offscreen layer.
+#include <numeric>
 #include <vector>
 
 #include "render/colour.hpp"
@@ -137,16 +138,20 @@ void Renderer::compositeLayer(std::uint32_t colour) {
 void Renderer::fillPolygon(std::span<const PointF> points, std::uint32_t colour) {
     flushFrame();
     if (points.size() < 3) return;
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(points.size());
     // SDL2's vertices carry byte colours where SDL3's carry floats; the values are the same.
     const SDL_Color c{redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour)};
-    for (const PointF& p : points) vertices.push_back({{p.x, p.y}, c, {0, 0}});
-    std::vector<int> indices;
-    indices.reserve(3 * (points.size() - 2));
-    for (int j = 2; j < static_cast<int>(points.size()); ++j) {
-        indices.insert(indices.end(), {0, j - 1, j});
+    // Every triangle of the fan gets corners of its own. SDL2's software renderer fills two
+    // triangles in a row that share two corners as one rectangle when it takes them for the
+    // halves of one, and its test passes wrongly for some pairs (one with a corner repeated, or
+    // one an upright right-angled triangle): it then fills a rectangle that isn't there and drops
+    // the triangle before.
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(3 * (points.size() - 2));
+    for (std::size_t j = 2; j < points.size(); ++j) {
+        for (const PointF& p : {points[0], points[j - 1], points[j]}) vertices.push_back({{p.x, p.y}, c, {0, 0}});
     }
+    std::vector<int> indices(vertices.size());
+    std::iota(indices.begin(), indices.end(), 0);
     // As with rectangles: an opaque colour replaces the pixels, which SDL2's software renderer
     // does several times faster than blending them. Any other colour blends, set here because a
     // new SDL renderer starts out not blending at all.

@@ -2,6 +2,8 @@
 // layers, polygons, effects and the canvas's recovery from a failed texture.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "render/colour.hpp"
 #include "software_canvas.hpp"
 
@@ -186,6 +188,28 @@ TEST(Primitives, PolygonsFillAsAFanAndOutlineClosed) {
     EXPECT_EQ(p.at(35, 20), kBlack);
     EXPECT_EQ(p.at(55, 50), 0xff00ff00u);
     EXPECT_EQ(p.at(55, 51), kBlack);
+}
+
+// Pairs of fan triangles that SDL2's software renderer would take for the halves of a rectangle:
+// each triangle fills as itself, no rectangle appears and none of them is lost.
+TEST(Primitives, FansFillTheirOwnTrianglesWhereSdlWouldSeeARectangle) {
+    struct Case {
+        const char* what;
+        std::vector<PointF> fan;
+        PointF inside, outside;
+    } cases[] = {
+        {"the last corner repeats the first", {{432, 68}, {421, 62}, {400, 67}, {400, 84}, {432, 68}}, {412, 74}, {436, 74}},
+        {"an upright right-angled triangle after a thin one", {{60, 160}, {70, 60}, {60, 80}, {120, 160}}, {65, 75}, {110, 90}},
+    };
+    for (const Case& c : cases) {
+        SoftwareCanvas sc(640, 360);
+        ASSERT_TRUE(sc.ok());
+        sc.r().beginFrame(kBlack);
+        sc.r().fillPolygon(c.fan, kRed);
+        const test::Picture p = sc.readTarget();
+        EXPECT_EQ(p.at(static_cast<int>(c.inside.x), static_cast<int>(c.inside.y)), kRed) << c.what;
+        EXPECT_EQ(p.at(static_cast<int>(c.outside.x), static_cast<int>(c.outside.y)), kBlack) << c.what;
+    }
 }
 
 TEST(Primitives, FadeAndGlowShadeTheirRectangles) {
