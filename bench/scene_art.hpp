@@ -1,5 +1,5 @@
-// Small pixel-art sprites made in code for the scene's pictures and benchmark: sand and rock tiles with
-// variants, a rock wall block, the pump, a lamp post with flame frames, figures with walking
+// Small pixel-art sprites made in code for the scene's pictures and benchmark: sand tiles with
+// variants, gravel, a rock wall block, the pump, a lamp post with flame frames, figures with walking
 // frames, a knife, a canteen and a blood mark. Deterministic: the same call gives the same pixels.
 #pragma once
 
@@ -73,7 +73,7 @@ inline Art blockArt(std::string id, int r, int g, int b, int height) {
             const float dx = std::abs(x + 0.5f - 32) / 32, dy = std::abs(y + 0.5f - 16) / 16;
             if (dx + dy <= 1) {
                 a.set(x, y, shade(r, g, b, 112 + static_cast<int>(artHash(x, y, 3) % 3) * 4));
-            } else if (y >= edge && y < edge + static_cast<float>(height) && y > 15) {
+            } else if (y > 15 && y < edge + static_cast<float>(height)) {  // below the top, no seam
                 const int course = static_cast<int>((static_cast<float>(y) - edge) / 8);
                 const bool mortar = static_cast<int>(static_cast<float>(y) - edge) % 8 == 0 ||
                                     (x + course * 8) % 16 == (left ? 0 : 8);
@@ -139,6 +139,7 @@ inline std::vector<Art> sceneArt() {
     art.push_back(tileArt("sand", 200, 160, 96, 1, true));
     art.push_back(tileArt("sand.1", 196, 154, 92, 2, true));
     art.push_back(tileArt("sand.2", 206, 168, 104, 3, false));
+    art.push_back(tileArt("gravel", 120, 108, 96, 4, false));
     art.push_back(blockArt("rock", 112, 96, 80, 64));
     art.push_back(pumpArt());
     art.push_back(lampArt("lamp", 0));

@@ -28,31 +28,38 @@ DrawInstance tileInstance(Frame& frame, const KeyTile& key, MapLayer layer, Tile
 void collectTiles(Frame& frame) {
     const MapDoc& map = frame.map;
     constexpr std::array kLayers{MapLayer::Ground, MapLayer::Floor, MapLayer::Walls};
+    const auto hasFloor = [&](std::int64_t x, std::int64_t y) {
+        return x >= 0 && x < map.width &&
+               frame.tileAt(MapLayer::Floor, {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)}).id;
+    };
+    // Outside the floors the land goes past: column x shows the ground of column x - k, shifted by
+    // the fraction. A map without columns has no ground to show.
+    const auto driftingGround = [&](TilePos cell, PointF s) {
+        if (map.width <= 0) return;
+        const std::int64_t from = cell.x - frame.driftCells;
+        const TilePos source{static_cast<std::int32_t>(euclidMod(from, map.width)), cell.y};
+        const KeyTile& key = frame.tileAt(MapLayer::Ground, source);
+        if (!key.id) return;
+        const PointF shifted{s.x + 32 * frame.driftFraction, s.y + 16 * frame.driftFraction};
+        frame.instances.push_back(tileInstance(frame, key, MapLayer::Ground, cell, shifted, from));
+    };
     // While drifting, column -1 shows the ground coming in from beyond the left edge.
     const std::int64_t x0 = frame.drifting ? -1 : 0;
     frame.forVisibleCells(0, std::int64_t{map.height} - 1, x0, std::int64_t{map.width} - 1,
                           [&](std::int64_t x, std::int64_t y, PointF s) {
         const TilePos cell{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
-        const bool onGrid = x >= 0;
-        if (!frame.drifting || (onGrid && frame.tileAt(MapLayer::Floor, cell).id)) {
+        if (!frame.drifting || hasFloor(x, y)) {
+            // The last floor of a run also lays its drifting ground under itself: the shift
+            // carries it past the floor's edge into the gap the next cell's shifted ground leaves.
+            if (frame.drifting && !hasFloor(x + 1, y)) driftingGround(cell, s);
             for (MapLayer layer : kLayers) {
                 const KeyTile& key = frame.tileAt(layer, cell);
                 if (key.id) frame.instances.push_back(tileInstance(frame, key, layer, cell, s, x));
             }
             return;
         }
-        // Outside the floors the land goes past: column x shows the ground of column x - k. A map
-        // without columns has no ground to show.
-        if (map.width > 0) {
-            const std::int64_t from = x - frame.driftCells;
-            const TilePos source{static_cast<std::int32_t>(euclidMod(from, map.width)), cell.y};
-            const KeyTile& key = frame.tileAt(MapLayer::Ground, source);
-            if (key.id) {
-                const PointF shifted{s.x + 32 * frame.driftFraction, s.y + 16 * frame.driftFraction};
-                frame.instances.push_back(tileInstance(frame, key, MapLayer::Ground, cell, shifted, from));
-            }
-        }
-        if (onGrid) {
+        driftingGround(cell, s);
+        if (x >= 0) {
             const KeyTile& wall = frame.tileAt(MapLayer::Walls, cell);
             if (wall.id) frame.instances.push_back(tileInstance(frame, wall, MapLayer::Walls, cell, s, x));
         }

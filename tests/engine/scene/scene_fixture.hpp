@@ -30,9 +30,9 @@ constexpr std::uint32_t kBlack = 0xFF101010u;  // ui.black
 constexpr std::uint32_t kMagenta = 0xFFFF00FFu;
 
 // Tile keys of the maps below (any other character, and '.', is no tile):
-//   s sand, r rock (the sample game's, no sprites)   d dune (sprite "dune")   p plank (floor,
-//   sprite "plank")   q boards (floor, no sprite, yellow)   b brick (walls, sprite "brick")
-//   w stone (walls, no sprite, rock)   ? a tile the content lacks
+//   s sand, r rock (the sample game's, no sprites)   d dune (sprite "dune")   g gravel (sprite
+//   "gravel", rock)   p plank (floor, sprite "plank")   q boards (floor, no sprite, yellow)
+//   b brick (walls, sprite "brick")   w stone (walls, no sprite, rock)   ? a tile the content lacks
 inline MemorySource sceneSource() {
     MemorySource source = sampleGameInMemory();
     const auto tile = [&](const std::string& id, const std::string& body) {
@@ -40,6 +40,7 @@ inline MemorySource sceneSource() {
                    R"({"schemaVersion": 1, "id": ")" + id + R"(", "name": ")" + id + "\", " + body + "}");
     };
     tile("dune", R"("color": "land.sand", "sprite": "dune")");
+    tile("gravel", R"("color": "land.rock", "sprite": "gravel")");
     tile("plank", R"("color": "ui.yellow", "sprite": "plank")");
     tile("boards", R"("color": "ui.yellow")");
     tile("brick", R"("color": "land.rock", "sprite": "brick", "blocksMovement": true)");
@@ -71,7 +72,7 @@ inline MapDoc rowsMap(std::vector<std::string> ground, std::vector<std::string> 
     const auto width = static_cast<std::int32_t>(ground.empty() ? 0 : ground.front().size());
     MapDoc map("test", "Test", width, static_cast<std::int32_t>(ground.size()), "land");
     for (const auto& [key, tile] : std::vector<std::pair<std::string, std::string>>{
-             {"s", "sand"}, {"r", "rock"}, {"d", "dune"}, {"p", "plank"}, {"q", "boards"}, {"b", "brick"},
+             {"s", "sand"}, {"r", "rock"}, {"d", "dune"}, {"g", "gravel"}, {"p", "plank"}, {"q", "boards"}, {"b", "brick"},
              {"w", "stone"}, {"?", "nowhere"}})
         map.tileKeys.push_back(TileKey{key, tile});
     map.layers.ground = std::move(ground);

@@ -1,6 +1,6 @@
-// The scene as a player sees it: a yard of the sample game (sand, a rock hut under an arched roof,
-// the pump, lamp posts, a dropped canteen, the player, a warden and a fallen raider) drawn on
-// SDL2's software renderer by day, by night, in a storm with the land going past, with sprites,
+// The scene as a player sees it: a yard of the sample game (sand and gravel, a rock hut under an
+// arched roof, the pump, lamp posts, a dropped canteen, the player, a warden and a fallen raider)
+// drawn on SDL2's software renderer by day, by night, in a storm with the land going past, with sprites,
 // and at 2x, compared pixel by pixel with the pictures under tests/data/scene/. Set
 // BW_WRITE_SCENE_PICTURES to a folder to write the pictures there instead.
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ namespace bw {
 namespace {
 
 MapDoc dryWellsYard() {
-    MapDoc map = test::rowsMap({"ssssssssssss", "ssssssssssrs", "ssssssssssrr", "ssssssssssss", "ssssssssssss",
-                                "ssssssssssss", "ssssssssssss", "srssssssssss", "rrssssssssss", "ssssssssssss"},
+    MapDoc map = test::rowsMap({"ssssssssssss", "ssssssssssgs", "ssssssssssgg", "ssssssssssss", "ssssssssssss",
+                                "ssssssssssss", "ssssssssssss", "sgssssssssss", "ggssssssssss", "ssssssssssss"},
                                {"............", "............", "............", "...ss.......", "...sss......",
                                 "............", "............", "............", "............", "............"},
                                {"............", "............", "..rrrr......", "..r..r......", "..r.........",
@@ -122,7 +122,7 @@ const Picture kPictures[] = {
          y.view.weatherStreaks = true;
          y.view.weatherColour = {200, 160, 96};
          y.view.driftSpeed = 0.6f;
-         y.view.motionTime = 3.4f;
+         y.view.motionTime = 3;  // 1.8 cells gone past
          y.view.edgeMargin = 3;
          y.view.preview = {{10, 8}, "crate", Facing::South, 0xff80ff80u, true};
      }},

@@ -99,8 +99,11 @@ TEST(DriftingGround, FloorsAndWallsStayWhileTheGroundAroundThemSlides) {
     };
     const PointF floorCell = test::screenOf({2, 1}), outside = test::screenOf({5, 0}), left = test::screenOf({-1, 1});
     const PointF shift{8, 4};
-    EXPECT_EQ(kindsAt({2, 1}), (std::vector<std::pair<SortKind, PointF>>{
-                                   {SortKind::Ground, floorCell}, {SortKind::Floor, floorCell}, {SortKind::Wall, floorCell}}));
+    // The floor ends here, so its drifting ground lies under it too, reaching past its edge.
+    EXPECT_EQ(kindsAt({2, 1}), (std::vector<std::pair<SortKind, PointF>>{{SortKind::Ground, {floorCell.x + shift.x, floorCell.y + shift.y}},
+                                                                        {SortKind::Ground, floorCell},
+                                                                        {SortKind::Floor, floorCell},
+                                                                        {SortKind::Wall, floorCell}}));
     EXPECT_EQ(kindsAt({5, 0}), (std::vector<std::pair<SortKind, PointF>>{
                                    {SortKind::Ground, {outside.x + shift.x, outside.y + shift.y}}, {SortKind::Wall, outside}}));
     EXPECT_EQ(kindsAt({-1, 1}), (std::vector<std::pair<SortKind, PointF>>{
@@ -108,6 +111,25 @@ TEST(DriftingGround, FloorsAndWallsStayWhileTheGroundAroundThemSlides) {
         << "the column left of the map shows only drifting ground";
     view.driftSpeed = 0;
     EXPECT_TRUE(kindsAt({-1, 1}).size() == 1 && run.instances(map, view).size() == 15u) << "no drift: no column -1";
+}
+
+TEST(DriftingGround, TheGroundSlidingOutFromUnderAFloorLeavesNoGapBehindIt) {
+    test::SceneRun run;
+    // Floors on columns 1 to 3; the land moves a quarter cell past them.
+    const MapDoc map = test::rowsMap({"srsgss"}, {".qqq.."});
+    SceneView view;
+    view.motionTime = 1.25f;
+    view.driftSpeed = 1;  // k = 1, f = 0.25
+    std::vector<std::pair<std::int32_t, std::uint32_t>> shifted;  // column, colour
+    for (const DrawInstance& d : run.instances(map, view)) {
+        const PointF s = test::screenOf(d.cell);
+        if (d.sortKind == SortKind::Ground && d.sx == s.x + 8) shifted.push_back({d.cell.x, d.colour});
+    }
+    // Column 4 shows column 3's gravel; the floor's last cell lays column 2's sand, which covers
+    // the quarter cell between the floor and column 4's shifted ground. Inside the run nothing is
+    // laid twice.
+    EXPECT_EQ(shifted, (std::vector<std::pair<std::int32_t, std::uint32_t>>{
+                           {-1, test::kSand}, {0, test::kSand}, {3, test::kSand}, {4, test::kRock}, {5, test::kSand}}));
 }
 
 TEST(DriftingGround, VariantsSlideWithTheGround) {
