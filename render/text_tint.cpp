@@ -5,6 +5,7 @@
 // but for the fast path's rounding: a channel a step or two apart where a glyph's edge blends.
 #include <algorithm>
 
+#include "render/least_recently_used.hpp"
 #include "render/renderer.hpp"
 #include "render/sdl_adapter.hpp"
 
@@ -49,11 +50,7 @@ TextureHandle Renderer::tintedPage(TextureHandle page, std::uint32_t colour) {
     SDL_SetTextureBlendMode(copy.get(), pageBlend);
     sdl::setTextureScaleMode(copy.get(), sdl::ScaleMode::Nearest);
 
-    if (tints_.size() >= kMaxTints) {
-        auto oldest = std::min_element(tints_.begin(), tints_.end(),
-                                       [](const TintedPage& a, const TintedPage& b) { return a.lastUse < b.lastUse; });
-        tints_.erase(oldest);
-    }
+    makeRoomForOneMore(tints_, kMaxTints);
     TextureHandle made = copy.get();
     tints_.push_back({page, colour, std::move(copy), tintClock_});
     return made;

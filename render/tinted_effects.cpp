@@ -1,9 +1,8 @@
 // The glow and fade textures with a colour baked in, for SDL2's software renderer, which copies a
 // texture several times faster than it modulates one: the same pixels as the modulated copy.
-#include <algorithm>
-
 #include "render/colour.hpp"
 #include "render/effect_pixels.hpp"
+#include "render/least_recently_used.hpp"
 #include "render/renderer.hpp"
 #include "render/sdl_adapter.hpp"
 
@@ -29,11 +28,7 @@ TextureHandle Renderer::tintedEffect(bool glow, std::uint32_t colour) {
     SDL_UpdateTexture(t.get(), nullptr, pixels.data(), kEffectSize * 4);
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     sdl::setTextureScaleMode(t.get(), sdl::ScaleMode::Linear);
-    if (tintedEffects_.size() >= kTintedEffects) {
-        auto oldest = std::min_element(tintedEffects_.begin(), tintedEffects_.end(),
-                                       [](const TintedEffect& x, const TintedEffect& y) { return x.lastUse < y.lastUse; });
-        tintedEffects_.erase(oldest);
-    }
+    makeRoomForOneMore(tintedEffects_, kTintedEffects);
     tintedEffects_.push_back({glow, colour, std::move(t), effectClock_});
     return tintedEffects_.back().texture.get();
 }

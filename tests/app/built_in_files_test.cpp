@@ -15,6 +15,7 @@
 #include "app/embedded_source.hpp"
 #include "launcher/library.hpp"
 #include "render/content_source_loaders.hpp"
+#include "render/reference_picture.hpp"
 #include "render/schema/schema.hpp"
 #include "render/software_canvas.hpp"
 #include "render/window.hpp"
@@ -244,29 +245,13 @@ TEST(BuiltInArt, CaptureUnderX) {
 
 TEST(BuiltInArt, MatchesTheXvfbReferences) {
     for (const auto& s : kShowcases) {
-        const std::string path = std::string(BW_TEST_DATA_DIR) + "/app/" + s.file;
-        int w = 0, h = 0, n = 0;
-        std::unique_ptr<unsigned char, void (*)(void*)> ref(stbi_load(path.c_str(), &w, &h, &n, 3), stbi_image_free);
-        ASSERT_TRUE(ref) << path;
         test::SoftwareCanvas sc(s.w, s.h);
         ASSERT_TRUE(sc.ok());
         sc.r().allow2x = true;
         const FontFamily font = builtInFont(sc.r());
         const SpriteAtlas atlas = builtInAtlas(sc.r());
         drawShowcase(sc.r(), font, atlas);
-        const test::Picture p = sc.readTarget();
-        ASSERT_EQ(p.w, w) << s.file;
-        ASSERT_EQ(p.h, h) << s.file;
-        int off = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const unsigned char* want = ref.get() + 3 * (y * w + x);
-                const std::uint32_t got = p.at(x, y);
-                const int diff = std::max({std::abs(int(got & 0xff) - want[0]), std::abs(int((got >> 8) & 0xff) - want[1]),
-                                           std::abs(int((got >> 16) & 0xff) - want[2])});
-                if (diff > 3 && ++off <= 5) ADD_FAILURE() << s.file << " pixel " << x << "," << y << " differs by " << diff;
-            }
-        EXPECT_EQ(off, 0) << s.file;
+        test::expectMatchesReference(sc.readTarget(), std::string(BW_TEST_DATA_DIR) + "/app/" + s.file);
     }
 }
 

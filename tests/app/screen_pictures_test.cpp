@@ -7,13 +7,12 @@
 //   BW_CAPTURE_SCREENS=tests/data/app/screens ASAN_OPTIONS=detect_leaks=0
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/tests/bw_app_tests --gtest_filter='ScreenPictures.CaptureUnderX'
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "app/draw_frame.hpp"
 #include "launcher/library.hpp"
+#include "render/reference_picture.hpp"
 #include "render/window.hpp"
 #include "screen_harness.hpp"
 
@@ -118,13 +117,6 @@ class ScreenReferences : public test::ScreenTest {};
 
 TEST_F(ScreenReferences, MatchTheXvfbCaptures) {
     for (const Scene& scene : kScenes) {
-        const std::string path = std::string(BW_TEST_DATA_DIR) + "/app/screens/" + scene.file;
-        int w = 0, h = 0, n = 0;
-        std::unique_ptr<unsigned char, void (*)(void*)> ref(stbi_load(path.c_str(), &w, &h, &n, 3), stbi_image_free);
-        ASSERT_TRUE(ref) << path;
-        ASSERT_EQ(w, 1280);
-        ASSERT_EQ(h, 720);
-
         PlayerHome player;
         App fresh;
         fresh.canvas = std::move(app.canvas);
@@ -137,21 +129,7 @@ TEST_F(ScreenReferences, MatchTheXvfbCaptures) {
         const test::Picture p = screen.readTarget();
         app.canvas = std::move(fresh.canvas);
         app.store = std::move(fresh.store);
-        ASSERT_EQ(p.w, 1280) << scene.file;
-
-        // Renderers may round a blend differently by a step or two; anything more is a real change.
-        int off = 0, worst = 0;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const unsigned char* want = ref.get() + 3 * (y * w + x);
-                const std::uint32_t got = p.at(x, y);
-                const int diff = std::max({std::abs(redOf(got) - want[0]), std::abs(greenOf(got) - want[1]),
-                                           std::abs(blueOf(got) - want[2])});
-                worst = std::max(worst, diff);
-                if (diff > 3 && ++off <= 5) ADD_FAILURE() << scene.file << ": pixel " << x << "," << y << " differs by " << diff;
-            }
-        }
-        EXPECT_EQ(off, 0) << scene.file << ": worst difference " << worst;
+        test::expectMatchesReference(p, std::string(BW_TEST_DATA_DIR) + "/app/screens/" + scene.file);
     }
 }
 

@@ -4,13 +4,13 @@
 // and at 2x, compared pixel by pixel with the pictures under tests/data/scene/. Set
 // BW_WRITE_SCENE_PICTURES to a folder to write the pictures there instead.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "engine/scene/renderer_scene_painter.hpp"
+#include "render/reference_picture.hpp"
 #include "render/software_canvas.hpp"
 #include "bench/scene_art.hpp"
 #include "scene_fixture.hpp"
@@ -161,23 +161,7 @@ TEST(ScenePictures, MatchTheReferencePictures) {
     for (const Picture& picture : kPictures) {
         const test::Picture got = drawPicture(picture, writeTo);
         if (writeTo) continue;
-        const std::string path = std::string(BW_TEST_DATA_DIR) + "/scene/" + picture.file;
-        int w = 0, h = 0, n = 0;
-        std::unique_ptr<unsigned char, void (*)(void*)> ref(stbi_load(path.c_str(), &w, &h, &n, 3), stbi_image_free);
-        ASSERT_TRUE(ref) << path;
-        ASSERT_EQ(got.w, w) << picture.file;
-        ASSERT_EQ(got.h, h) << picture.file;
-        int off = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const unsigned char* want = ref.get() + 3 * (y * w + x);
-                const std::uint32_t px = got.at(x, y);
-                const int diff = std::max({std::abs(static_cast<int>(px & 0xff) - want[0]),
-                                           std::abs(static_cast<int>((px >> 8) & 0xff) - want[1]),
-                                           std::abs(static_cast<int>((px >> 16) & 0xff) - want[2])});
-                if (diff > 3 && ++off <= 5) ADD_FAILURE() << picture.file << " pixel " << x << "," << y << " differs by " << diff;
-            }
-        EXPECT_EQ(off, 0) << picture.file;
+        test::expectMatchesReference(got, std::string(BW_TEST_DATA_DIR) + "/scene/" + picture.file);
     }
     if (writeTo) GTEST_SKIP() << "pictures written to " << writeTo;
 }
