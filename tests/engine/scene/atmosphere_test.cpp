@@ -106,17 +106,23 @@ TEST(Lights, ObjectLightsInMapOrderThenTheMapsOwnAdditiveWhenAsked) {
     test::SceneRun run;
     MapDoc map = test::sandMap(4, 4);
     map.objects = {test::placedObject("t2", "torch", {2, 0}), test::placedObject("b", "barrel", {1, 0}),
-                   test::placedObject("t1", "torch", {0, 0}), test::placedObject("x", "nowhere", {3, 0})};
+                   test::placedObject("t1", "torch", {0, 0}), test::placedObject("x", "nowhere", {3, 0}),
+                   test::placedObject("d", "beacon", {1, 2})};
     map.lights = {mapLight({3, 3}, "ui.green", 100)};
-    run.draw(map, {});
+    SceneView view;
+    view.driftSpeed = 1;  // the beacon drifts 1.5 cells, its light stays
+    view.motionTime = 1.5f;
+    run.draw(map, view);
     const auto glows = run.painter.of(SceneOp::Glow);
-    ASSERT_EQ(glows.size(), 3u);
+    ASSERT_EQ(glows.size(), 4u);
+    EXPECT_EQ((PointF{glows[2].rect.x, glows[2].rect.y}), (PointF{test::screenOf({1, 2}).x, test::screenOf({1, 2}).y + 16}));
+    EXPECT_EQ(glows[2].colour, 0x6440c040u);
     EXPECT_EQ(glows[0].rect.x, test::screenOf({2, 0}).x);
     EXPECT_EQ(glows[1].rect.x, test::screenOf({0, 0}).x);
     EXPECT_TRUE(glows[0].additive && glows[1].additive);
     EXPECT_EQ(glows[0].colour, 0xc820c0f0u);
-    EXPECT_EQ(glows[2].rect.x, test::screenOf({3, 3}).x);
-    EXPECT_FALSE(glows[2].additive);
+    EXPECT_EQ(glows[3].rect.x, test::screenOf({3, 3}).x);
+    EXPECT_FALSE(glows[3].additive);
 }
 
 TEST(Fog, PatchesSwayOnEveryOtherCellOnlyInItsZones) {

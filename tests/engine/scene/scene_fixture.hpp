@@ -57,6 +57,7 @@ inline MemorySource sceneSource() {
     object("post", R"("color": "land.rock", "drifts": true)");
     object("lantern", R"("color": "ui.yellow", "sprite": "lamp")");
     object("torch", R"("color": "land.rock", "light": {"color": "ui.yellow", "radius": 40, "strength": 200, "additive": true})");
+    object("beacon", R"("color": "land.rock", "drifts": true, "light": {"color": "ui.green", "radius": 40, "strength": 100})");
     return source;
 }
 
