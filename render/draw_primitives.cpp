@@ -1,5 +1,4 @@
-// Flat shapes on the current target: rectangles, tints, fades, glows, polygons and the
-// offscreen layer.
+// Flat shapes on the current target: rectangles, fades, glows, polygons and the offscreen layer.
 #include <numeric>
 #include <vector>
 
@@ -49,15 +48,6 @@ void Renderer::paint(const DrawCommand& c) {
             paintCopy(c);
             break;
     }
-}
-
-void Renderer::tintCanvas(std::uint32_t colour) {
-    flushFrame();
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_MOD);
-    sdl::setDrawColour(sdl_, withAlpha(colour, 255));
-    const SDL_FRect all{0, 0, static_cast<float>(targetSize_.w), static_cast<float>(targetSize_.h)};
-    sdl::renderFillRect(sdl_, &all);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::additiveFill(std::uint32_t colour) {

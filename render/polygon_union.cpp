@@ -60,25 +60,22 @@ void Renderer::fillPolygonUnion(std::span<const std::vector<PointF>> polygons, s
     const int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return;
 
-    unionPixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    scratchPixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     const auto at = [&](PointF p) { return PointF{p.x * scale - static_cast<float>(x0), p.y * scale - static_cast<float>(y0)}; };
     for (const std::vector<PointF>& polygon : polygons) {
         for (std::size_t j = 2; j < polygon.size(); ++j)
-            rasterTriangle(at(polygon[0]), at(polygon[j - 1]), at(polygon[j]), w, h, colour, unionPixels_);
+            rasterTriangle(at(polygon[0]), at(polygon[j - 1]), at(polygon[j]), w, h, colour, scratchPixels_);
     }
 
-    if (!unionTexture_ || unionTextureSize_ != IntSize{tw, th}) {
-        unionTexture_.reset(sdl::createTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, tw, th));
-        if (!unionTexture_) return;
-        unionTextureSize_ = {tw, th};
-        SDL_SetTextureBlendMode(unionTexture_.get(), SDL_BLENDMODE_BLEND);
-    }
+    const TextureHandle texture = scratchTexture({tw, th});
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const SDL_Rect area{0, 0, w, h};
-    SDL_UpdateTexture(unionTexture_.get(), &area, unionPixels_.data(), w * 4);
+    SDL_UpdateTexture(texture, &area, scratchPixels_.data(), w * 4);
     const SDL_FRect src{0, 0, static_cast<float>(w), static_cast<float>(h)};
     const SDL_FRect dst{static_cast<float>(x0) / scale, static_cast<float>(y0) / scale, static_cast<float>(w) / scale,
                         static_cast<float>(h) / scale};
-    sdl::renderTexture(sdl_, unionTexture_.get(), &src, &dst);
+    sdl::renderTexture(sdl_, texture, &src, &dst);
 }
 
 }  // namespace bw

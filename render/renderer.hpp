@@ -168,10 +168,16 @@ private:
     };
     static constexpr std::size_t kTintedEffects = 96;
     TextureHandle tintedEffect(bool glow, std::uint32_t colour);
-    // fillPolygonUnion's picture of the covered pixels and the texture it is copied through.
-    std::vector<std::uint32_t> unionPixels_;
-    OwnedTexture unionTexture_;
-    IntSize unionTextureSize_;
+    // Pictures made here for the software renderer (fillPolygonUnion's covered pixels, a tinted
+    // copy of the target) and the texture, as large as the target in its pixels, they are copied
+    // through.
+    std::vector<std::uint32_t> scratchPixels_;
+    OwnedTexture scratchTexture_;
+    IntSize scratchTextureSize_;
+    // The scratch texture at the size, made on first use; null when it cannot be made.
+    TextureHandle scratchTexture(IntSize size);
+    // tintCanvas on the CPU; false where it can't be done so.
+    bool tintTargetCopy(std::uint32_t colour);
     std::vector<TintedEffect> tintedEffects_;
     std::uint64_t effectClock_ = 0;
     OwnedTexture layer_;

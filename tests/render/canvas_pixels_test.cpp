@@ -155,6 +155,50 @@ TEST(Primitives, TintMultipliesColoursAndKeepsAlpha) {
     EXPECT_NEAR(blueOf(added), 25 + 50, 2);
 }
 
+// On the software renderer the tint is worked out on a copy of the target: it must give what SDL's
+// own multiplying fill gives, to the level, on the canvas at 1x and 2x and on a translucent layer.
+TEST(Primitives, TintGivesSdlsMultiplyExactlyOnCanvasAndLayer) {
+    struct Case {
+        const char* what;
+        int outW, outH;
+        bool onLayer;
+    } cases[] = {{"canvas at 1x", 640, 360, false}, {"canvas at 2x", 1280, 720, false}, {"layer", 640, 360, true}};
+    const std::uint32_t tint = packColour(201, 77, 140, 3);
+    for (const Case& c : cases) {
+        const auto draw = [&](SoftwareCanvas& sc) {
+            sc.r().allow2x = true;
+            sc.r().beginFrame(packColour(200, 100, 50));
+            if (c.onLayer) sc.r().beginLayer();
+            for (int i = 0; i < 40; ++i) {
+                const auto v = static_cast<std::uint8_t>(i * 6);
+                sc.r().fillRect(static_cast<float>(i * 15), static_cast<float>(i * 8), 37.5f, 21,
+                                packColour(v, static_cast<std::uint8_t>(255 - v), static_cast<std::uint8_t>(v * 3), static_cast<std::uint8_t>(64 + i * 4)));
+            }
+            sc.r().drawGlow({320, 180}, 150, 90, packColour(255, 240, 200, 200), false);
+        };
+        SoftwareCanvas viaTint(c.outW, c.outH), viaSdl(c.outW, c.outH);
+        ASSERT_TRUE(viaTint.ok() && viaSdl.ok());
+        draw(viaTint);
+        viaTint.r().tintCanvas(tint);
+        draw(viaSdl);
+        viaSdl.r().fillRect(0, 0, 1, 1, 0);  // nothing, but what was drawn so far is drawn now
+        SDL_Renderer* sdl = viaSdl.r().sdlRenderer();
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_MOD);
+        SDL_SetRenderDrawColor(sdl, 201, 77, 140, 255);
+        SDL_RenderFillRect(sdl, nullptr);
+        const test::Picture got = viaTint.readTarget(), want = viaSdl.readTarget();
+        ASSERT_EQ(got.pixels.size(), want.pixels.size()) << c.what;
+        EXPECT_EQ(got.w, c.onLayer ? 640 : c.outW) << c.what;
+        std::size_t off = 0;
+        for (std::size_t i = 0; i < got.pixels.size(); ++i) {
+            if (got.pixels[i] != want.pixels[i] && ++off <= 3)
+                ADD_FAILURE() << c.what << ": pixel " << i % static_cast<std::size_t>(got.w) << "," << i / static_cast<std::size_t>(got.w)
+                              << std::hex << " is " << got.pixels[i] << ", SDL makes " << want.pixels[i];
+        }
+        EXPECT_EQ(off, 0u) << c.what;
+    }
+}
+
 TEST(Primitives, LayerCompositesTintedAndIsClearedWhenBegunAgain) {
     SoftwareCanvas sc(640, 360);
     ASSERT_TRUE(sc.ok());
