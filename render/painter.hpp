@@ -1,6 +1,7 @@
-// What the panel painter, the launcher's widgets and the HUD draw on: four primitives (fills,
-// one-pixel outlines, text, the pixel scale) and the panel painter built from them. The Renderer
-// is the real painter; tests put a recording painter in its place.
+// What the panel painter, the launcher's widgets and the HUD draw on: the primitives (fills,
+// one-pixel outlines, filled polygons, text, sprites, the target's size and pixel scale) and the
+// panel painter built from them. The Renderer is the real painter; tests put a recording painter
+// in its place.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include "render/geometry.hpp"
 #include "render/hud_theme.hpp"
 #include "render/panel_patterns.hpp"
+#include "render/sprite_atlas.hpp"
 
 namespace bw {
 
@@ -27,6 +29,14 @@ public:
     virtual int drawText(const FontFamily& family, float x, float y, std::string_view text, std::uint32_t colour) = 0;
     // Texture pixels per logical pixel of the current target: 2 when half pixels show.
     virtual int pixelScale() const = 0;
+    // The current target's size in logical pixels.
+    virtual int targetWidth() const = 0;
+    virtual int targetHeight() const = 0;
+    // A triangle fan from the first point in one colour; fewer than 3 points draw nothing.
+    virtual void fillPolygon(std::span<const PointF> points, std::uint32_t colour) = 0;
+    // The sprite's anchor lands on (floor(x), floor(y)); tint multiplies its red, green and blue.
+    virtual void drawSprite(const SpriteAtlas& atlas, const Sprite& sprite, float x, float y, std::uint8_t alpha,
+                            std::uint32_t tint) = 0;
 
     // The panel painter. Rectangles are in canvas pixels; colours packed 0xAABBGGRR.
 

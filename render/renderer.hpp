@@ -86,7 +86,7 @@ public:
     // tinted, into the frame's target.
     void beginLayer();
     void compositeLayer(std::uint32_t colour);
-    void fillPolygon(std::span<const PointF> points, std::uint32_t colour);  // a fan from the first point
+    void fillPolygon(std::span<const PointF> points, std::uint32_t colour) override;  // a fan from the first point
     void outlinePolygon(std::span<const PointF> points, std::uint32_t colour);  // closed
     // The cached glow (true) or fade (false) texture, made on first use; null when it cannot be made.
     TextureHandle effectTexture(bool glow);
@@ -102,12 +102,14 @@ public:
     // follows the regular font.
     int drawText(const FontFamily& family, float x, float y, std::string_view text, std::uint32_t colour) override;
     void drawSprite(const SpriteAtlas& atlas, const Sprite& sprite, float x, float y, std::uint8_t alpha,
-                    std::uint32_t colour);
+                    std::uint32_t colour) override;
     void drawSpriteScaled(const SpriteAtlas& atlas, const Sprite& sprite, float x, float y, int scale,
                           std::uint32_t colour);
 
     // --- state
     int pixelScale() const override;
+    int targetWidth() const override { return targetSize_.w; }
+    int targetHeight() const override { return targetSize_.h; }
     // True on SDL's software renderer, which draws text from copies of the font images tinted to
     // each colour: its blitter copies a plain alpha-blended glyph several times faster than a
     // colour-modulated one.

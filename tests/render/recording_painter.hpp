@@ -10,15 +10,18 @@
 namespace bw::test {
 
 struct PaintOp {
-    enum Kind { Fill, Outline, Text } kind;
-    RectF rect;  // text: x, y of the line box
-    std::uint32_t colour;
-    std::string text;
+    enum Kind { Fill, Outline, Text, Polygon, Sprite } kind;
+    RectF rect;  // text: x, y of the line box; sprite: x, y
+    std::uint32_t colour;  // a sprite's tint
+    std::string text;  // a sprite's id
+    std::vector<PointF> points{};  // polygons
+    std::uint8_t alpha = 255;  // sprites
 };
 
 class RecordingPainter : public Painter {
 public:
-    explicit RecordingPainter(int scale = 1) : scale_(scale) {}
+    explicit RecordingPainter(int scale = 1, int width = 640, int height = 360)
+        : scale_(scale), width_(width), height_(height) {}
 
     void fillRect(float x, float y, float w, float h, std::uint32_t colour) override {
         ops.push_back({PaintOp::Fill, {x, y, w, h}, colour, {}});
@@ -31,6 +34,15 @@ public:
         return textWidth(family.regular, text);
     }
     int pixelScale() const override { return scale_; }
+    int targetWidth() const override { return width_; }
+    int targetHeight() const override { return height_; }
+    void fillPolygon(std::span<const PointF> points, std::uint32_t colour) override {
+        ops.push_back({PaintOp::Polygon, {}, colour, {}, {points.begin(), points.end()}});
+    }
+    void drawSprite(const SpriteAtlas&, const Sprite& sprite, float x, float y, std::uint8_t alpha,
+                    std::uint32_t tint) override {
+        ops.push_back({PaintOp::Sprite, {x, y, 0, 0}, tint, sprite.id, {}, alpha});
+    }
 
     std::vector<PaintOp> fillsIn(std::uint32_t colour) const {
         std::vector<PaintOp> out;
@@ -50,7 +62,7 @@ public:
     std::vector<PaintOp> ops;
 
 private:
-    int scale_;
+    int scale_, width_, height_;
 };
 
 }  // namespace bw::test

@@ -1,0 +1,82 @@
+// What the dash tests draw with: a theme of distinct colours over a metrics font (every
+// character 6 wide, lines 16 high), a record, a mouse and a painter that records each call.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/hud/dash_frame.hpp"
+#include "render/colour.hpp"
+#include "render/recording_painter.hpp"
+#include "render/synthetic_font.hpp"
+
+namespace bw::test {
+
+inline HudTheme testTheme(const FontFamily* font) {
+    HudTheme t;
+    t.font = font;
+    t.text = 0xFFC0D0E0;
+    t.textDim = scaleColour(t.text, 55);
+    t.background = 0xFF403020;
+    t.frame = 0xFF8080A0;
+    t.frameDim = scaleColour(t.frame, 45);
+    t.checkTag = 0xFF30E040;
+    t.worldTag = 0xFF2020F0;
+    t.textBright = 0xFFE8F8FF;
+    return t;
+}
+
+struct HudRun {
+    FontFamily font{metricsFont(), {}};
+    HudTheme theme = testTheme(&font);
+    HudState state;
+    HudMouse mouse;
+    RecordingPainter painter;
+
+    explicit HudRun(int width = 640, int height = 360) : painter(1, width, height) {}
+
+    void noFont() { theme.font = nullptr; }
+    void pointAt(float x, float y, bool pressed = false) { mouse = {x, y, pressed}; }
+
+    // Fills that cover something, in order.
+    std::vector<RectF> fillsIn(std::uint32_t colour) const {
+        std::vector<RectF> out;
+        for (const PaintOp& op : painter.ops) {
+            if (op.kind == PaintOp::Fill && op.colour == colour && op.rect.w > 0 && op.rect.h > 0) out.push_back(op.rect);
+        }
+        return out;
+    }
+    bool filled(const RectF& r, std::uint32_t colour) const {
+        for (const RectF& f : fillsIn(colour)) {
+            if (f == r) return true;
+        }
+        return false;
+    }
+    // The texts drawn, in order.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const PaintOp& op : painter.texts()) out.push_back(op.text);
+        return out;
+    }
+    // The one text drawn with that content; fails the test when there isn't exactly one.
+    PaintOp text(const std::string& content) const {
+        std::vector<PaintOp> found;
+        for (const PaintOp& op : painter.texts()) {
+            if (op.text == content) found.push_back(op);
+        }
+        EXPECT_EQ(found.size(), 1u) << "text \"" << content << "\"";
+        return found.empty() ? PaintOp{PaintOp::Text, {}, 0, {}} : found.front();
+    }
+    std::vector<PaintOp> of(PaintOp::Kind kind) const {
+        std::vector<PaintOp> out;
+        for (const PaintOp& op : painter.ops) {
+            if (op.kind == kind) out.push_back(op);
+        }
+        return out;
+    }
+};
+
+}  // namespace bw::test
