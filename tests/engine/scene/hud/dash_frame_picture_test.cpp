@@ -1,0 +1,85 @@
+// The bare dash frame as a player sees it: every shared block (backdrop, tool box with its
+// status line, log well, place plate, health column, tab grid, crew chips) drawn on SDL2's
+// software renderer with the launcher's own font and compared pixel by pixel with
+// tests/data/hud/frame_1x.png. Set BW_WRITE_HUD_PICTURES to a folder to write it there instead.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/content/db/folder_source.hpp"
+#include "engine/scene/hud/dash_frame.hpp"
+#include "render/content_source_loaders.hpp"
+#include "render/colour.hpp"
+#include "render/reference_picture.hpp"
+#include "render/software_canvas.hpp"
+
+namespace bw {
+namespace {
+
+HudTheme pictureTheme(const FontFamily* font) {
+    HudTheme t;
+    t.font = font;
+    t.text = 0xFFD8E8F0;
+    t.background = 0xFF3A2A1E;
+    t.frame = 0xFF5A6A7A;
+    t.checkTag = 0xFF60D070;
+    t.worldTag = 0xFF3040E0;
+    t.textDim = scaleColour(t.text, 55);
+    t.frameDim = scaleColour(t.frame, 45);
+    t.textBright = 0xFFFFFFFF;
+    return t;
+}
+
+// A dash made of nothing but the shared blocks, in the order a dash draws them.
+HudClicks drawBareFrame(Painter& painter, const HudTheme& theme, const HudState& state, const HudMouse& mouse) {
+    DashFrame f(painter, theme, state, mouse);
+    drawBackdrop(f, {378, 8, 502, 14});
+    drawToolBox(f, ToolBoxStyle::themed(theme));
+    drawToolStatus(f, ToolStatusStyle::themed(theme));
+    drawLogWell(f, 136, 236, true);
+    drawPlacePlate(f, {.x = 138, .threeSpaceCut = true, .wellWidth = 236});
+    drawHealthColumn(f, {.x = 508, .pips = {522, 10}, .numberX = 520});
+    drawTabGrid(f, "BKS", true, false);
+    drawCrewChips(f, 294);
+    return f.clicks;
+}
+
+TEST(DashFramePicture, MatchesTheReferencePicture) {
+    test::SoftwareCanvas canvas(640, 360);
+    ASSERT_TRUE(canvas.ok());
+    auto loaded = loadFontFamily(canvas.r(), FolderSource(std::string(BW_SOURCE_DIR) + "/assets"), "fonts", "vt323_16");
+    ASSERT_TRUE(std::holds_alternative<FontFamily>(loaded)) << std::get<std::string>(loaded);
+    const FontFamily& font = std::get<FontFamily>(loaded);
+    const HudTheme theme = pictureTheme(&font);
+    const std::vector<std::string> log = {"THE PUMP COUGHS TWICE AND RUNS DRY.", "A RAIDER STEPS OUT OF THE HUT.",
+                                          "YOU DRAW THE SCATTERGUN."};
+    HudState state;
+    state.log = &log;
+    state.hp = 5;
+    state.maxHp = 20;
+    state.ap = 3;
+    state.maxAp = 6;
+    state.inCombat = true;
+    state.myTurn = true;
+    state.toolName = "SCATTERGUN";
+    state.toolAp = 4;
+    state.toolRange = 6;
+    state.sheetOpen = true;
+    state.place = "DRY WELLS";
+    state.crew = {{"ODA", 8, 10}, {"FENN", 2, 10}};
+    const HudMouse mouse{620, 318, false};  // over INV
+
+    canvas.r().beginFrame(0xFF302418);
+    drawBareFrame(canvas.r(), theme, state, mouse);
+    if (const char* writeTo = std::getenv("BW_WRITE_HUD_PICTURES")) {
+        EXPECT_TRUE(canvas.r().saveScreenshot(std::string(writeTo) + "/frame_1x.png"));
+        GTEST_SKIP() << "picture written to " << writeTo;
+    }
+    test::expectMatchesReference(canvas.readTarget(), std::string(BW_TEST_DATA_DIR) + "/hud/frame_1x.png");
+}
+
+}  // namespace
+}  // namespace bw
