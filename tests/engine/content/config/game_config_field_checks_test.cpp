@@ -11,6 +11,7 @@
 #include "engine/content/db/content_db.hpp"
 #include "tests/engine/content/config/config_reading.hpp"
 #include "tests/engine/content/sample_game.hpp"
+#include "tests/engine/content/shared/read_cases.hpp"
 
 namespace bw::test {
 namespace {
@@ -22,14 +23,11 @@ const ContentDB& sampleDb() {
     return db;
 }
 
-// The whole-config fixture names ids no loaded game holds: these answer for every id alike.
+// The whole-config fixture names ids no loaded game holds: this one knows them all (FakeResolver,
+// given none, knows none).
 class KnowsEverything final : public RefResolver {
 public:
     bool exists(RefKind, std::string_view) const override { return true; }
-};
-class KnowsNothing final : public RefResolver {
-public:
-    bool exists(RefKind, std::string_view) const override { return false; }
 };
 
 std::string err(std::string_view path, std::string_view message) {
@@ -392,8 +390,8 @@ TEST(GameConfigFieldChecks, WholeConfigFixtureReportsItsCardlessCinematicAndCapi
 
 TEST(GameConfigFieldChecks, EveryReferenceOfTheWholeConfigIsLookedUpAsItsKindInWalkOrder) {
     const auto read = readConfigText(configFixture("full_config.json"));
-    const KnowsNothing nothing;
-    EXPECT_EQ(validateConfig(read.config, &nothing), fixtureLines("full_config_nothing_known.txt"));
+    const FakeResolver nothingLoaded;
+    EXPECT_EQ(validateConfig(read.config, &nothingLoaded), fixtureLines("full_config_nothing_known.txt"));
 }
 
 // The fixture with its own two faults mended, so that a case lists only what it brings.
