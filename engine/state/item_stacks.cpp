@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/content/clamped_int32.hpp"
 #include "engine/content/db/content_db.hpp"
 
 namespace bw {
@@ -12,10 +13,6 @@ namespace {
 
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
-
-std::int32_t clampToInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp(value, kInt32Min, kInt32Max));
-}
 
 // The sum of many int32 products can leave even the 64-bit range; it sticks at the edge instead.
 std::int64_t addSaturated(std::int64_t a, std::int64_t b) {
@@ -44,7 +41,7 @@ std::string* slotFor(Kit& kit, EquipSlot slot) {
 }  // namespace
 
 std::int32_t countItem(const std::vector<KitItem>& stacks, std::string_view item) {
-    return clampToInt32(total(stacks, item));
+    return clampedInt32(total(stacks, item));
 }
 
 void addItems(std::vector<KitItem>& stacks, const ContentDB& db, std::string_view item, std::int32_t n) {
@@ -80,7 +77,7 @@ std::int32_t removeItems(std::vector<KitItem>& stacks, std::string_view item, st
         else
             stack.count = static_cast<std::int32_t>(stack.count - take);
     }
-    return clampToInt32(taken);
+    return clampedInt32(taken);
 }
 
 void reequipChangedOutOf(const ContentDB& db, Kit& kit) {
@@ -99,7 +96,7 @@ std::int32_t itemsWeight(const std::vector<KitItem>& stacks, const ContentDB& db
         if (const ItemDef* def = db.findItem(stack.item))
             sum = addSaturated(sum, static_cast<std::int64_t>(stack.count) * def->weight);
     }
-    return clampToInt32(sum);
+    return clampedInt32(sum);
 }
 
 }  // namespace bw
