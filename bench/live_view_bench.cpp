@@ -15,18 +15,23 @@ namespace {
 constexpr std::int32_t kSide = 512;
 constexpr std::int32_t kCombinations = 7;  // one more than the cache holds
 
-bw::Condition stepAtLeast(std::int32_t n) {
+// "step" at least n, or exactly n.
+bw::Condition step(std::int32_t n, bool exactly) {
     bw::Condition condition;
     condition.var = "step";
-    condition.gte = n;
+    (exactly ? condition.eq : condition.gte) = n;
     return condition;
 }
 
-bw::Condition stepIs(std::int32_t n) {
-    bw::Condition condition;
-    condition.var = "step";
-    condition.eq = n;
-    return condition;
+// An object or NPC placement: the two share these members.
+template <class Placement>
+Placement placed(const std::string& id, const char* fromTemplate, bw::TilePos pos, const bw::Condition& when) {
+    Placement made;
+    made.id = id;
+    made.template_ = fromTemplate;
+    made.pos = pos;
+    made.visibleWhen = when;
+    return made;
 }
 
 bw::TilePos cell(std::int32_t i) { return {(i * 37) % kSide, (i * 91) % kSide}; }
@@ -41,33 +46,17 @@ bw::MapDoc bigMap() {
     map.layers.walls.assign(kSide, walls);
     for (std::int32_t i = 0; i < 200; ++i) {
         const std::string id = "p" + std::to_string(i);
-        const bw::Condition when = stepIs(i % kCombinations);
+        const bw::Condition when = step(i % kCombinations, true);
         switch (i % 3) {
-            case 0: {
-                bw::ObjectPlacement object;
-                object.id = id;
-                object.template_ = "lamp";
-                object.pos = cell(i);
-                object.visibleWhen = when;
-                map.objects.push_back(object);
-                break;
-            }
-            case 1: {
-                bw::NpcPlacement npc;
-                npc.id = id;
-                npc.template_ = "warden";
-                npc.pos = cell(i);
-                npc.visibleWhen = when;
-                map.npcs.push_back(npc);
-                break;
-            }
+            case 0: map.objects.push_back(placed<bw::ObjectPlacement>(id, "lamp", cell(i), when)); break;
+            case 1: map.npcs.push_back(placed<bw::NpcPlacement>(id, "warden", cell(i), when)); break;
             default: map.items.push_back(bw::ItemPlacement{id, cell(i), "canteen", 1, when});
         }
     }
     for (std::int32_t k = 0; k < 8; ++k) {
         bw::MapOverlay overlay;
         overlay.id = "o" + std::to_string(k);
-        overlay.when = stepAtLeast(k);
+        overlay.when = step(k, false);
         overlay.layers.ground.assign(kSide / 4, std::string(kSide, k % 2 ? 'r' : '-'));
         overlay.removeObjects = {"p" + std::to_string(3 * k)};
         bw::ObjectPlacement added;
@@ -81,12 +70,12 @@ bw::MapDoc bigMap() {
         bw::MapExit exit;
         exit.id = "e" + std::to_string(k);
         exit.pos = {0, k};
-        exit.when = stepAtLeast(k % 4);
+        exit.when = step(k % 4, false);
         map.exits.push_back(exit);
-        map.lights.push_back(bw::MapLight{{k, k}, bw::LightDef{}, stepIs(k % kCombinations)});
+        map.lights.push_back(bw::MapLight{{k, k}, bw::LightDef{}, step(k % kCombinations, true)});
     }
     for (std::int32_t k = 0; k < kCombinations; ++k)
-        map.ambientWhen.push_back(bw::TintWhen{stepIs(k), "land.rock"});
+        map.ambientWhen.push_back(bw::TintWhen{step(k, true), "land.rock"});
     return map;
 }
 
@@ -99,9 +88,9 @@ World& world() {
     static World w = [] {
         World made;
         made.db = std::make_unique<bw::ContentDB>(bw::FolderSource(BW_SOURCE_DIR "/tests/data/sample_game"));
-        bw::WorldVariable step;
-        step.id = "step";
-        made.db->worldState.variables.push_back(step);
+        bw::WorldVariable variable;
+        variable.id = "step";
+        made.db->worldState.variables.push_back(variable);
         made.db->maps["big"] = bigMap();
         made.state.map = "big";
         return made;
@@ -111,10 +100,10 @@ World& world() {
 
 void BM_LiveViewCold(benchmark::State& st) {
     World& w = world();
-    std::int32_t step = 0;
+    std::int32_t next = 0;
     for (auto _ : st) {
-        w.state.vars = {{"step", step}};
-        step = (step + 1) % kCombinations;
+        w.state.vars = {{"step", next}};
+        next = (next + 1) % kCombinations;
         benchmark::DoNotOptimize(bw::currentMapDoc(w.state, *w.db));
     }
 }

@@ -25,29 +25,23 @@ Condition varEquals(const char* id, std::int32_t value) {
     return condition;
 }
 
-ObjectPlacement object(const char* id, const char* objectTemplate, TilePos pos,
-                       std::optional<Condition> visibleWhen = {}) {
-    ObjectPlacement placement;
-    placement.id = id;
-    placement.template_ = objectTemplate;
-    placement.pos = pos;
-    placement.visibleWhen = std::move(visibleWhen);
-    return placement;
+// An object or NPC placement (the two share these members).
+template <class Placement>
+Placement placement(const char* id, const char* fromTemplate, TilePos pos, std::optional<Condition> visibleWhen) {
+    Placement made;
+    made.id = id;
+    made.template_ = fromTemplate;
+    made.pos = pos;
+    made.visibleWhen = std::move(visibleWhen);
+    return made;
 }
 
-NpcPlacement npc(const char* id, const char* npcTemplate, TilePos pos, std::optional<Condition> visibleWhen = {}) {
-    NpcPlacement placement;
-    placement.id = id;
-    placement.template_ = npcTemplate;
-    placement.pos = pos;
-    placement.visibleWhen = std::move(visibleWhen);
-    return placement;
+ObjectPlacement object(const char* id, const char* fromTemplate, TilePos pos, std::optional<Condition> when = {}) {
+    return placement<ObjectPlacement>(id, fromTemplate, pos, std::move(when));
 }
 
-CombatState deadCombat() {
-    CombatState combat;
-    combat.dead = true;
-    return combat;
+NpcPlacement npc(const char* id, const char* fromTemplate, TilePos pos, std::optional<Condition> when = {}) {
+    return placement<NpcPlacement>(id, fromTemplate, pos, std::move(when));
 }
 
 // "keep": 4 x 3 of sand with rock walls in the corners, a gate (pump) and a lamp, the warden
