@@ -50,7 +50,7 @@ std::int32_t countTagged(const ContentDB& db, const Kit& kit, std::string_view t
         const ItemDef* def = db.findItem(stack.item);
         if (def && std::find(def->tags.begin(), def->tags.end(), tag) != def->tags.end()) sum += stack.count;
     }
-    return clampToInt32(sum);
+    return clampedInt32(sum);
 }
 
 void addItems(std::vector<KitItem>& stacks, const ContentDB& db, std::string_view item, std::int32_t n) {
