@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/sim/command.hpp"
+#include "engine/sim/command_context.hpp"
 #include "engine/sim/event.hpp"
 
 namespace bw {
@@ -17,6 +18,9 @@ constexpr std::uint32_t commandBits() {
 }
 
 static_assert(kCommandKinds == 27);
+// An applier may hand its context on to anything that only reads; a validator can never write.
+static_assert(std::is_convertible_v<ApplyContext, CommandContext>);
+static_assert(!std::is_convertible_v<CommandContext, ApplyContext>);
 static_assert(std::variant_size_v<Event> == 79);
 
 // Refused during a fight between ships, and at one's own gambling table.
