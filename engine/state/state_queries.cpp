@@ -48,7 +48,21 @@ const PlayerSlot* GameState::findPlayer(std::uint8_t index) const {
     return nullptr;
 }
 
+const Entity* GameState::playerCharacter(std::uint8_t index) const {
+    const PlayerSlot* slot = findPlayer(index);
+    return slot ? findEntity(slot->entity) : nullptr;
+}
+Entity* GameState::playerCharacter(std::uint8_t index) {
+    const PlayerSlot* slot = findPlayer(index);
+    return slot ? findEntity(slot->entity) : nullptr;
+}
+
 bool GameState::isCoop() const { return players.size() > 1; }
+
+bool GameState::isAlone() const {
+    return std::none_of(party.begin(), party.end(),
+                        [](const PartyMember& member) { return member.status == PartyStatus::Active; });
+}
 
 const PartyMember* GameState::findPartyMember(std::string_view npc) const {
     return activeMemberIn(*this, [&](const PartyMember& m) { return m.npc == npc; });
