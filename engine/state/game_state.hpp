@@ -27,6 +27,7 @@ namespace bw {
 class ContentDB;
 struct MapDoc;
 struct ObjectPlacement;
+struct SurveyMap;
 
 // Sorted lists (searched by bisection, kept so by every change): `entities` by id; `vars`,
 // `visitedMaps`, `met`, `xpPaid`, `quests` and `reputation` by their ids, byte-wise, each once;
@@ -113,6 +114,9 @@ struct GameState {
     std::int32_t walkCost(const ContentDB& db, const MapDoc& mapDoc, TilePos cell, std::uint32_t walker) const;
     bool livingNpcAt(TilePos cell, std::uint32_t walker) const;
     bool lineOfSight(const ContentDB& db, const MapDoc& mapDoc, TilePos a, TilePos b) const;
+    // survey_charting.cpp: the survey-map cells the party has seen (`charted`).
+    bool isCharted(const SurveyMap& survey, TilePos cell) const;
+    void chartAround(const SurveyMap& survey, TilePos centre, std::int32_t radius);
 
     template <class V>
     static constexpr void reflect(V&& visit) {
