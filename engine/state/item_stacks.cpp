@@ -47,6 +47,15 @@ std::int32_t countItem(const std::vector<KitItem>& stacks, std::string_view item
     return clampToInt32(total(stacks, item));
 }
 
+std::int32_t countTagged(const ContentDB& db, const Kit& kit, std::string_view tag) {
+    std::int64_t sum = 0;
+    for (const KitItem& stack : kit.items) {
+        const ItemDef* def = db.findItem(stack.item);
+        if (def && std::find(def->tags.begin(), def->tags.end(), tag) != def->tags.end()) sum += stack.count;
+    }
+    return clampToInt32(sum);
+}
+
 void addItems(std::vector<KitItem>& stacks, const ContentDB& db, std::string_view item, std::int32_t n) {
     if (n <= 0) return;
     const ItemDef* def = db.findItem(item);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/content/db/content_db.hpp"
+#include "engine/content/find_by_id.hpp"
 
 namespace bw {
 namespace {
@@ -23,6 +24,10 @@ auto activeMemberIn(State& state, Match match) -> decltype(&state.party[0]) {
     for (auto& member : state.party)
         if (member.status == PartyStatus::Active && match(member)) return &member;
     return nullptr;
+}
+
+const NpcPlacement* placementIn(const MapDoc* map, std::string_view id) {
+    return map ? findById(map->npcs, id) : nullptr;
 }
 
 template <class State>
@@ -75,6 +80,15 @@ std::string questStage(const GameState* state, std::string_view quest) {
             if (progress.quest == quest) return progress.stage;
     }
     return std::string(kQuestNotStarted);
+}
+
+const NpcPlacement* contentPlacementOf(const GameState& state, const ContentDB& db, const Entity& entity) {
+    if (entity.companion) {
+        const PartyMember* member = state.findPartyMemberByEntity(entity.id);
+        return member ? placementIn(db.findMap(member->homeMap), member->homeInstance) : nullptr;
+    }
+    if (entity.instance.empty()) return nullptr;
+    return placementIn(db.findMap(state.map), entity.instance);
 }
 
 ConditionContext conditionContext(const GameState& state, const ContentDB& db) {
