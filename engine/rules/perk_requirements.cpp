@@ -48,7 +48,9 @@ std::string perkBlockReason(const ContentDB& db, const CharacterSheet& sheet, st
         if (perkRank(sheet, other) > 0) return "can't be combined with " + perkName(db, other);
 
     const Condition& requirement = def->ranks[std::size_t(held)].requires_;
-    const ConditionContext context{.db = &db, .sheet = &sheet};
+    ConditionContext context;  // no game, no inventory, the character alone
+    context.db = &db;
+    context.sheet = &sheet;
     if (evaluateCondition(requirement, context)) return {};
     return "needs " + describeCondition(db, requirement);
 }

@@ -2,15 +2,12 @@
 // so a plain walk answers with the first listed.
 #include <algorithm>
 
+#include "engine/content/find_by_id.hpp"
 #include "engine/content/types/survey_map.hpp"
 
 namespace bw {
 
-const SurveyLocation* SurveyMap::findLocation(std::string_view id) const {
-    for (const SurveyLocation& location : locations)
-        if (location.id == id) return &location;
-    return nullptr;
-}
+const SurveyLocation* SurveyMap::findLocation(std::string_view id) const { return findById(locations, id); }
 
 const SurveyLocation* SurveyMap::findLocationOfMap(std::string_view mapId) const {
     if (mapId.empty()) return nullptr;

@@ -13,6 +13,14 @@
 namespace bw::test {
 namespace {
 
+Condition parsed(const std::string& json) {
+    Diagnostics read;
+    Condition condition;
+    readCondition(ordered_json::parse(json), condition, ReadContext{read, "perk.json"}, "requires");
+    EXPECT_EQ(diagnosticLines(read), std::vector<std::string>{}) << json;
+    return condition;
+}
+
 // The sample game has attributes grit "Grit" and wits "Wits", skills blades "Blades" (10 at start)
 // and locks "Locks" (5), the perk steady_hand "Steady Hand" (needs blades 20), and the items knife
 // "Knife" and canteen "Canteen".
@@ -31,7 +39,7 @@ TEST(PerkBlockReason, FirstReasonThatAppliesWins) {
     addPerk(*db, "born_lucky", "Born Lucky", {Condition{}});
     db->config.progression.traits = {"born_lucky"};
     addPerk(*db, "hollow", "Hollow", {});
-    addPerk(*db, "locksmith", "Locksmith", {Condition{}, Condition{.skill = "locks", .gte = 40}});
+    addPerk(*db, "locksmith", "Locksmith", {Condition{}, parsed(R"({"skill": "locks", "gte": 40})")});
     addPerk(*db, "brute", "Brute", {Condition{}}, {"ghost", "steady_hand", "locksmith"});
     struct Case {
         const char* name;
@@ -70,51 +78,52 @@ TEST(PerkBlockReason, FirstReasonThatAppliesWins) {
 
 TEST(DescribeCondition, PhrasesByTheFirstRowThatApplies) {
     auto db = sampleGame();
-    const Condition gritAndLocks{.all = {Condition{.attribute = "grit", .gte = 6}, Condition{.skill = "locks", .gte = 30}}};
+    const std::string gritAndLocks = R"({"all": [{"attribute": "grit", "gte": 6}, {"skill": "locks", "gte": 30}]})";
     struct Case {
-        Condition condition;
+        std::string condition;
         std::string phrase;
     };
     const std::vector<Case> cases = {
         {gritAndLocks, "Grit 6, Locks 30"},
-        {{.any = {Condition{.perk = "steady_hand"}, Condition{.perk = "ghost"}}}, "Steady Hand or ghost"},
-        {{.none = {Condition{.item = "knife"}, Condition{.item = "canteen"}}}, "not Knife, not Canteen"},
-        {{.any = {gritAndLocks, Condition{.none = {Condition{.equipped = "knife"}}}}},
+        {R"({"any": [{"perk": "steady_hand"}, {"perk": "ghost"}]})", "Steady Hand or ghost"},
+        {R"({"none": [{"item": "knife"}, {"item": "canteen"}]})", "not Knife, not Canteen"},
+        {R"({"any": [)" + gritAndLocks + R"(, {"none": [{"equipped": "knife"}]}]})",
          "Grit 6, Locks 30 or not wearing Knife"},
-        {{.all = {Condition{.stat = ConditionStat::Level, .gte = 2}}, .attribute = "grit"}, "Level 2"},  // lists first
+        {R"({"all": [{"stat": "level", "gte": 2}], "attribute": "grit"})", "Level 2"},  // lists first
         // stats: two capitalised words, the rest as content spells them
-        {{.stat = ConditionStat::Level, .gte = 5}, "Level 5"},
-        {{.stat = ConditionStat::Level, .lte = 3}, "Level at most 3"},
-        {{.stat = ConditionStat::Water, .lte = -1}, "Water at most -1"},
-        {{.stat = ConditionStat::Day, .eq = 2}, "day exactly 2"},
-        {{.stat = ConditionStat::Xp, .gte = 100}, "xp 100"},
-        {{.stat = ConditionStat::Parched, .gte = -3}, "parched -3"},
-        {{.stat = ConditionStat::Hour, .lte = 6}, "hour at most 6"},
-        {{.stat = ConditionStat::Clock}, "clock"},
+        {R"({"stat": "level", "gte": 5})", "Level 5"},
+        {R"({"stat": "level", "lte": 3})", "Level at most 3"},
+        {R"({"stat": "water", "lte": -1})", "Water at most -1"},
+        {R"({"stat": "day", "eq": 2})", "day exactly 2"},
+        {R"({"stat": "xp", "gte": 100})", "xp 100"},
+        {R"({"stat": "parched", "gte": -3})", "parched -3"},
+        {R"({"stat": "hour", "lte": 6})", "hour at most 6"},
+        {R"({"stat": "clock"})", "clock"},
         // the comparisons: gte, then eq, then lte
-        {{.skill = "blades", .gte = 20, .lte = 50}, "Blades 20"},
-        {{.skill = "blades", .lte = 50, .eq = 30}, "Blades exactly 30"},
-        {{.attribute = "wits"}, "Wits"},
-        {{.skill = "sailing", .gte = 10}, "sailing 10"},
-        {{.attribute = "blades", .gte = 1}, "blades 1"},  // a skill's id is no attribute
+        {R"({"skill": "blades", "gte": 20, "lte": 50})", "Blades 20"},
+        {R"({"skill": "blades", "lte": 50, "eq": 30})", "Blades exactly 30"},
+        {R"({"skill": "blades", "gte": -2147483648})", "Blades -2147483648"},
+        {R"({"attribute": "wits"})", "Wits"},
+        {R"({"skill": "sailing", "gte": 10})", "sailing 10"},
+        {R"({"attribute": "blades", "gte": 1})", "blades 1"},  // a skill's id is no attribute
         // perks and items read their names alone
-        {{.perk = "steady_hand", .gte = 1}, "Steady Hand"},
-        {{.item = "canteen", .gte = 2}, "Canteen"},
-        {{.item = "rope"}, "rope"},
-        {{.equipped = "rope"}, "wearing rope"},
+        {R"({"perk": "steady_hand", "gte": 1})", "Steady Hand"},
+        {R"({"item": "canteen", "gte": 2})", "Canteen"},
+        {R"({"item": "rope"})", "rope"},
+        {R"({"equipped": "rope"})", "wearing rope"},
         // one subject only, by the table's order
-        {{.attribute = "grit", .skill = "blades", .gte = 3}, "Grit 3"},
-        {{.skill = "blades", .item = "knife", .stat = ConditionStat::Day, .gte = 3}, "day 3"},
-        {{.perk = "steady_hand", .item = "knife", .equipped = "canteen"}, "Steady Hand"},
+        {R"({"skill": "blades", "attribute": "grit", "gte": 3})", "Grit 3"},
+        {R"({"item": "knife", "skill": "blades", "stat": "day", "gte": 3})", "day 3"},
+        {R"({"equipped": "canteen", "item": "knife", "perk": "steady_hand"})", "Steady Hand"},
         // nothing it has words for
-        {{}, "something else"},
-        {{.var = "water_price", .gte = 3}, "something else"},
-        {{.quest = "find_well", .stage = "done"}, "something else"},
-        {{.faction = "guild", .visited = "wells", .dead = "bandit"}, "something else"},
+        {R"({})", "something else"},
+        {R"({"var": "water_price", "gte": 3})", "something else"},
+        {R"({"quest": "find_well", "stage": "done"})", "something else"},
+        {R"({"faction": "guild", "visited": "wells", "dead": "bandit"})", "something else"},
     };
-    for (const Case& c : cases) EXPECT_EQ(describeCondition(*db, c.condition), c.phrase) << c.phrase;
+    for (const Case& c : cases) EXPECT_EQ(describeCondition(*db, parsed(c.condition)), c.phrase) << c.condition;
 
-    EXPECT_EQ(joinConditionTexts(*db, gritAndLocks.all, " / "), "Grit 6 / Locks 30");
+    EXPECT_EQ(joinConditionTexts(*db, parsed(gritAndLocks).all, " / "), "Grit 6 / Locks 30");
     EXPECT_EQ(joinConditionTexts(*db, {}, " / "), "");
 }
 

@@ -44,7 +44,9 @@ TEST(IsLocationKnown, ConditionFirstThenHiddenNeedsACharting) {
         if (c.conditionHolds) state.visitedMaps = {"wells"};
         // Charting the cell beside it charts nothing that counts.
         state.chartAround(survey, {location.pos.x + (c.charted ? 0 : 1), location.pos.y}, 0);
-        const ConditionContext context{.db = db.get(), .state = &state};
+        ConditionContext context;
+        context.db = db.get();
+        context.state = &state;
         EXPECT_EQ(isLocationKnown(state, survey, location, context), c.known) << c.name;
     }
 }
