@@ -41,12 +41,6 @@ WorldVariable intVariable(const char* id) {
     return variable;
 }
 
-CombatState deadCombat() {
-    CombatState combat;
-    combat.dead = true;
-    return combat;
-}
-
 // The sample game's map "wells" with two players (co-op) and a dead warden. Player 0 (entity 1)
 // stands in the zone "pump_yard", carries six canteens and two litres and wields a knife; the
 // sheet has grit 7, wits 2, blades 30, locks 2, steady_hand at rank 6, background "drifter",
@@ -145,35 +139,36 @@ std::vector<Subject> subjectsInPrecedence() {
         const Setter set = [which](Condition& c) { c.stat = which; };
         return holdsHere ? Subject{name, set, nullptr, true} : Subject{name, nullptr, set, true};
     };
+    const auto byId = [](const char* name, std::string Condition::*member, const char* holding, const char* failing) {
+        return Subject{name, [=](Condition& c) { c.*member = holding; }, [=](Condition& c) { c.*member = failing; }};
+    };
+    const auto quest = [](const char* stage) {
+        return [=](Condition& c) {
+            c.quest = "fix_pump";
+            c.stage = stage;
+        };
+    };
     return {
-        {"var", [](Condition& c) { c.var = "water_price"; }, [](Condition& c) { c.var = "pump_fixed"; }},
-        {"placed", [](Condition& c) { c.placed = "canteen"; }, [](Condition& c) { c.placed = "knife"; }},
-        {"met", [](Condition& c) { c.met = "warden"; }, [](Condition& c) { c.met = "stranger"; }},
-        {"visited", [](Condition& c) { c.visited = "wells"; }, [](Condition& c) { c.visited = "far"; }},
-        {"dead", [](Condition& c) { c.dead = "warden"; }, [](Condition& c) { c.dead = "player"; }},
-        {"zone", [](Condition& c) { c.zone = "pump_yard"; }, [](Condition& c) { c.zone = "nowhere"; }},
-        {"faction", [](Condition& c) { c.faction = "wardens"; }, [](Condition& c) { c.faction = "drifters"; }},
-        {"companion", [](Condition& c) { c.companion = "hermit"; }, [](Condition& c) { c.companion = "rover"; }},
+        byId("var", &Condition::var, "water_price", "pump_fixed"),
+        byId("placed", &Condition::placed, "canteen", "knife"),
+        byId("met", &Condition::met, "warden", "stranger"),
+        byId("visited", &Condition::visited, "wells", "far"),
+        byId("dead", &Condition::dead, "warden", "player"),
+        byId("zone", &Condition::zone, "pump_yard", "nowhere"),
+        byId("faction", &Condition::faction, "wardens", "drifters"),
+        byId("companion", &Condition::companion, "hermit", "rover"),
         stat("day", ConditionStat::Day, true),
         stat("hour", ConditionStat::Hour, false),
         stat("clock", ConditionStat::Clock, true),
-        {"quest",
-         [](Condition& c) {
-             c.quest = "fix_pump";
-             c.stage = "asked";
-         },
-         [](Condition& c) {
-             c.quest = "fix_pump";
-             c.stage = "done";
-         }},
-        {"item", [](Condition& c) { c.item = "canteen"; }, [](Condition& c) { c.item = "knife"; }},
-        {"tag", [](Condition& c) { c.tag = "drink"; }, [](Condition& c) { c.tag = "cloth"; }},
+        {"quest", quest("asked"), quest("done")},
+        byId("item", &Condition::item, "canteen", "knife"),
+        byId("tag", &Condition::tag, "drink", "cloth"),
         stat("water", ConditionStat::Water, false),
-        {"equipped", [](Condition& c) { c.equipped = "knife"; }, [](Condition& c) { c.equipped = "canteen"; }},
-        {"attribute", [](Condition& c) { c.attribute = "grit"; }, [](Condition& c) { c.attribute = "wits"; }},
-        {"skill", [](Condition& c) { c.skill = "blades"; }, [](Condition& c) { c.skill = "locks"; }},
-        {"perk", [](Condition& c) { c.perk = "steady_hand"; }, [](Condition& c) { c.perk = "unknown_perk"; }},
-        {"background", [](Condition& c) { c.background = "drifter"; }, [](Condition& c) { c.background = "noble"; }},
+        byId("equipped", &Condition::equipped, "knife", "canteen"),
+        byId("attribute", &Condition::attribute, "grit", "wits"),
+        byId("skill", &Condition::skill, "blades", "locks"),
+        byId("perk", &Condition::perk, "steady_hand", "unknown_perk"),
+        byId("background", &Condition::background, "drifter", "noble"),
         stat("parched", ConditionStat::Parched, true),
         stat("xp", ConditionStat::Xp, false),
         stat("level", ConditionStat::Level, true),
