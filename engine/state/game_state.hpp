@@ -28,6 +28,7 @@ class ContentDB;
 struct AttackProfile;
 struct MapDoc;
 struct ObjectPlacement;
+struct SurveyMap;
 
 // Sorted lists (searched by bisection, kept so by every change): `entities` by id; `vars`,
 // `visitedMaps`, `met`, `xpPaid`, `quests` and `reputation` by their ids, byte-wise, each once;
@@ -122,6 +123,9 @@ struct GameState {
     void updateWornBonuses(const ContentDB& db);
     // attack_supplies.cpp: a thrown weapon is gone once thrown.
     void useUpThrown(std::uint32_t attacker, const AttackProfile& profile);
+    // survey_charting.cpp: the survey-map cells the party has seen (`charted`).
+    bool isCharted(const SurveyMap& survey, TilePos cell) const;
+    void chartAround(const SurveyMap& survey, TilePos centre, std::int32_t radius);
 
     template <class V>
     static constexpr void reflect(V&& visit) {
