@@ -109,6 +109,9 @@ struct QuestDef {
 
     bool operator==(const QuestDef&) const = default;
 
+    // The first stage with exactly this id, or null; a plain walk, quests have a handful of stages.
+    const QuestStage* findStage(std::string_view id) const;
+
     template <class V>
     static constexpr void reflect(V&& visit) {
         using Q = QuestDef;
