@@ -17,8 +17,8 @@ void validateQuest(const QuestDef& quest, Diagnostics& diagnostics, std::string_
         const std::string at = indexKeyPath("stages", i);
         if (!stageIds.insert(stage.id).second)
             diagnostics.error(fileName, joinKeyPath(at, "id"), "duplicate stage '" + stage.id + "'");
-        if (stage.id == kNotStartedStage)
-            diagnostics.error(fileName, joinKeyPath(at, "id"), "'" + std::string(kNotStartedStage) + "' is reserved");
+        if (stage.id == kQuestNotStarted)
+            diagnostics.error(fileName, joinKeyPath(at, "id"), "'" + std::string(kQuestNotStarted) + "' is reserved");
         if (stage.final && !stage.advanceWhen.empty())
             diagnostics.warning(fileName, joinKeyPath(at, "advanceWhen"), "a final stage never advances");
         if (stage.log.empty())

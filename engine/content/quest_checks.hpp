@@ -10,9 +10,6 @@
 
 namespace bw {
 
-// The stage id a quest without progress answers with; no stage may take it.
-inline constexpr std::string_view kNotStartedStage = "not_started";
-
 // Errors for ids and transitions, warnings for what only makes the quest odd to play (a final stage
 // that advances, a stage without a log line, no final stage). Transition conditions get their
 // structural checks. Paths start at the quest file's root.

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/content/quest_checks.hpp"
 #include "engine/content/shared/condition_checks.hpp"
 
 namespace bw {
@@ -90,7 +89,7 @@ private:
 
     void questStage(const std::string& questId, const std::string& stage, std::string path) const {
         const QuestDef* quest = db_.findQuest(questId);
-        if (quest == nullptr || stage == kNotStartedStage || quest->findStage(stage) != nullptr) return;
+        if (quest == nullptr || stage == kQuestNotStarted || quest->findStage(stage) != nullptr) return;
         error(std::move(path), "quest '" + questId + "' has no stage '" + stage + "'");
     }
 

@@ -16,6 +16,9 @@
 
 namespace bw {
 
+// The stage id a quest without progress reads as; no stage of a quest may take it.
+inline constexpr std::string_view kQuestNotStarted = "not_started";
+
 // A way out of a stage: when `when` holds, the quest goes to the stage `to`.
 struct StageTransition {
     Condition when;
