@@ -6,15 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/types/quest_def.hpp"
 #include "engine/state/condition_context.hpp"
 #include "engine/state/game_state.hpp"
 
 namespace bw {
 
 struct NpcPlacement;
-
-// The stage id a quest never started reads as.
-inline constexpr std::string_view kQuestNotStarted = "not_started";
 
 // True when the item exists and is of the quest category.
 bool isQuestItem(const ContentDB& db, std::string_view item);
