@@ -8,4 +8,4 @@ build=build/tsan
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW_TSAN=ON -DBW_TESTS=ON -DBW_TEST_HOOKS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target bw_app_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-  "$build/tests/bw_app_tests" --gtest_filter='Check*:Jobs*:DrainPosts*:PollGames*' "$@"
+  "$build/tests/bw_app_tests" --gtest_filter='Check*:Jobs*:DrainPosts*:PollGames*:RunLoop*' "$@"

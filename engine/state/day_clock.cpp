@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/content/clamped_int32.hpp"
 #include "engine/content/config/day_cycle_blend.hpp"
 #include "engine/content/db/content_db.hpp"
 
@@ -15,11 +16,6 @@ constexpr std::int64_t kMinutesPerDay = 1440;
 std::int64_t euclidMod(std::int64_t value, std::int64_t modulus) {
     const std::int64_t r = value % modulus;
     return r < 0 ? r + modulus : r;
-}
-
-std::int32_t clampToInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -35,7 +31,7 @@ std::int32_t dayOfClock(std::uint64_t clock, std::int32_t ticksPerDay, std::int3
     const std::uint64_t whole = clock / static_cast<std::uint64_t>(ticksPerDay);
     const auto days =
         static_cast<std::int64_t>(std::min<std::uint64_t>(whole, std::numeric_limits<std::int32_t>::max()));
-    return clampToInt32(days + 1 + dayOffset);
+    return clampedInt32(days + 1 + dayOffset);
 }
 
 }  // namespace clock_detail
@@ -51,7 +47,7 @@ std::uint64_t GameState::clockTick() const {
 std::int32_t dayNumber(const GameState* state, const ContentDB& db) {
     if (!state) return 1;
     const std::int32_t perDay = db.config.ticksPerDay;
-    if (perDay <= 0) return clampToInt32(std::int64_t{1} + state->dayOffset);
+    if (perDay <= 0) return clampedInt32(std::int64_t{1} + state->dayOffset);
     return clock_detail::dayOfClock(state->clockTick(), perDay, state->dayOffset);
 }
 

@@ -1,5 +1,6 @@
 // The players (`PlayerSlot`) and the actors of the current map (`Entity`): where each stands and
-// walks, what it is made from, and its optional sheet, inventory and fighting state.
+// walks, what it is made from, and its optional sheet, inventory and fighting state; and the kinds
+// of entity the rules tell apart.
 #pragma once
 
 #include <cstdint>
@@ -66,5 +67,16 @@ struct Entity {
         visit(idField(&E::seat, "seat", "Sitting on").omitIfDefault());
     }
 };
+
+// The kinds of entity every rule tells apart: a player's character has no placement id and is no
+// companion; a companion has no placement id either (recruiting clears it); an NPC has its own.
+inline bool isPlayerEntity(const Entity& entity) { return entity.instance.empty() && !entity.companion; }
+// An NPC or a companion.
+inline bool isNpcLike(const Entity& entity) { return !isPlayerEntity(entity); }
+
+// Has a combat record that is not dead; an entity without one never stands.
+inline bool isStanding(const Entity& entity) { return entity.combat.has_value() && !entity.combat->dead; }
+// Has a combat record marked dead; an entity without one is neither standing nor dead.
+inline bool isDead(const Entity& entity) { return entity.combat.has_value() && entity.combat->dead; }
 
 }  // namespace bw

@@ -25,8 +25,10 @@
 namespace bw {
 
 class ContentDB;
+struct AttackProfile;
 struct MapDoc;
 struct ObjectPlacement;
+struct SurveyMap;
 
 // Sorted lists (searched by bisection, kept so by every change): `entities` by id; `vars`,
 // `visitedMaps`, `met`, `xpPaid`, `quests` and `reputation` by their ids, byte-wise, each once;
@@ -90,7 +92,11 @@ struct GameState {
     const Entity* findEntity(std::uint32_t id) const;
     Entity* findEntity(std::uint32_t id);
     const PlayerSlot* findPlayer(std::uint8_t index) const;
+    // The character of the player's slot; null without the slot or its entity.
+    const Entity* playerCharacter(std::uint8_t index) const;
+    Entity* playerCharacter(std::uint8_t index);
     bool isCoop() const;
+    bool isAlone() const;  // no party member is with the party
     const PartyMember* findPartyMember(std::string_view npc) const;  // status active only
     PartyMember* findPartyMember(std::string_view npc);
     const PartyMember* findPartyMemberByEntity(std::uint32_t entity) const;
@@ -113,6 +119,13 @@ struct GameState {
     std::int32_t walkCost(const ContentDB& db, const MapDoc& mapDoc, TilePos cell, std::uint32_t walker) const;
     bool livingNpcAt(TilePos cell, std::uint32_t walker) const;
     bool lineOfSight(const ContentDB& db, const MapDoc& mapDoc, TilePos a, TilePos b) const;
+    // worn_bonuses.cpp: every sheet's `worn` list from the armour, head and trinket slots.
+    void updateWornBonuses(const ContentDB& db);
+    // attack_supplies.cpp: a thrown weapon is gone once thrown.
+    void useUpThrown(std::uint32_t attacker, const AttackProfile& profile);
+    // survey_charting.cpp: the survey-map cells the party has seen (`charted`).
+    bool isCharted(const SurveyMap& survey, TilePos cell) const;
+    void chartAround(const SurveyMap& survey, TilePos centre, std::int32_t radius);
 
     template <class V>
     static constexpr void reflect(V&& visit) {

@@ -5,24 +5,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/content/clamped_int32.hpp"
 #include "engine/content/db/content_db.hpp"
+#include "engine/state/equipment_slots.hpp"
 
 namespace bw {
 namespace {
 
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
-
-std::int32_t clampToInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp(value, kInt32Min, kInt32Max));
-}
-
-// The sum of many int32 products can leave even the 64-bit range; it sticks at the edge instead.
-std::int64_t addSaturated(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-}
 
 std::int64_t total(const std::vector<KitItem>& stacks, std::string_view item) {
     std::int64_t sum = 0;  // overflowing would take 2^32 stacks of INT32_MAX: more than memory holds
@@ -31,20 +21,19 @@ std::int64_t total(const std::vector<KitItem>& stacks, std::string_view item) {
     return sum;
 }
 
-std::string* slotFor(Kit& kit, EquipSlot slot) {
-    switch (slot) {
-        case EquipSlot::Weapon: return &kit.weapon;
-        case EquipSlot::Armor: return &kit.armor;
-        case EquipSlot::Head: return &kit.head;
-        case EquipSlot::Trinket: return &kit.trinket;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 std::int32_t countItem(const std::vector<KitItem>& stacks, std::string_view item) {
-    return clampToInt32(total(stacks, item));
+    return clampedInt32(total(stacks, item));
+}
+
+std::int32_t countTagged(const ContentDB& db, const Kit& kit, std::string_view tag) {
+    std::int64_t sum = 0;
+    for (const KitItem& stack : kit.items) {
+        const ItemDef* def = db.findItem(stack.item);
+        if (def && std::find(def->tags.begin(), def->tags.end(), tag) != def->tags.end()) sum += stack.count;
+    }
+    return clampedInt32(sum);
 }
 
 void addItems(std::vector<KitItem>& stacks, const ContentDB& db, std::string_view item, std::int32_t n) {
@@ -80,15 +69,15 @@ std::int32_t removeItems(std::vector<KitItem>& stacks, std::string_view item, st
         else
             stack.count = static_cast<std::int32_t>(stack.count - take);
     }
-    return clampToInt32(taken);
+    return clampedInt32(taken);
 }
 
 void reequipChangedOutOf(const ContentDB& db, Kit& kit) {
     for (const std::string& id : kit.changedOutOf) {
         const ItemDef* def = db.findItem(id);
         if (!def || !def->equip) continue;
-        std::string* slot = slotFor(kit, *def->equip);
-        if (slot && slot->empty() && countItem(kit.items, id) > 0) *slot = id;
+        std::string& slot = slotItem(kit, *def->equip);
+        if (slot.empty() && countItem(kit.items, id) > 0) slot = id;
     }
     kit.changedOutOf.clear();
 }
@@ -97,9 +86,9 @@ std::int32_t itemsWeight(const std::vector<KitItem>& stacks, const ContentDB& db
     std::int64_t sum = 0;
     for (const KitItem& stack : stacks) {
         if (const ItemDef* def = db.findItem(stack.item))
-            sum = addSaturated(sum, static_cast<std::int64_t>(stack.count) * def->weight);
+            sum = saturatedSum(sum, static_cast<std::int64_t>(stack.count) * def->weight);
     }
-    return clampToInt32(sum);
+    return clampedInt32(sum);
 }
 
 }  // namespace bw

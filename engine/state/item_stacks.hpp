@@ -19,6 +19,10 @@ inline constexpr std::int32_t kMaxStackSize = 9999;
 // How many of the item the stacks hold together, clamped to the int32 range.
 std::int32_t countItem(const std::vector<KitItem>& stacks, std::string_view item);
 
+// How many carried pieces have the tag: the counts of the stacks whose item the content defines with
+// it, clamped to the int32 range. Stacks of unknown items, the equipped slots and the water add nothing.
+std::int32_t countTagged(const ContentDB& db, const Kit& kit, std::string_view tag);
+
 // Tops up the item's stacks that hold fewer than its stack size, in list order, then appends full
 // stacks and a last partial one. n <= 0 adds nothing; the item's total never passes INT32_MAX (the
 // rest is not added). An item the content lacks stacks one to a stack.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/content/db/content_db.hpp"
+#include "engine/content/find_by_id.hpp"
 
 namespace bw {
 namespace {
@@ -25,6 +26,10 @@ auto activeMemberIn(State& state, Match match) -> decltype(&state.party[0]) {
     return nullptr;
 }
 
+const NpcPlacement* placementIn(const MapDoc* map, std::string_view id) {
+    return map ? findById(map->npcs, id) : nullptr;
+}
+
 template <class State>
 auto decorationIn(State& state, std::int32_t id) -> decltype(&state.decor[0]) {
     for (auto& d : state.decor)
@@ -43,7 +48,21 @@ const PlayerSlot* GameState::findPlayer(std::uint8_t index) const {
     return nullptr;
 }
 
+const Entity* GameState::playerCharacter(std::uint8_t index) const {
+    const PlayerSlot* slot = findPlayer(index);
+    return slot ? findEntity(slot->entity) : nullptr;
+}
+Entity* GameState::playerCharacter(std::uint8_t index) {
+    const PlayerSlot* slot = findPlayer(index);
+    return slot ? findEntity(slot->entity) : nullptr;
+}
+
 bool GameState::isCoop() const { return players.size() > 1; }
+
+bool GameState::isAlone() const {
+    return std::none_of(party.begin(), party.end(),
+                        [](const PartyMember& member) { return member.status == PartyStatus::Active; });
+}
 
 const PartyMember* GameState::findPartyMember(std::string_view npc) const {
     return activeMemberIn(*this, [&](const PartyMember& m) { return m.npc == npc; });
@@ -75,6 +94,15 @@ std::string questStage(const GameState* state, std::string_view quest) {
             if (progress.quest == quest) return progress.stage;
     }
     return std::string(kQuestNotStarted);
+}
+
+const NpcPlacement* contentPlacementOf(const GameState& state, const ContentDB& db, const Entity& entity) {
+    if (entity.companion) {
+        const PartyMember* member = state.findPartyMemberByEntity(entity.id);
+        return member ? placementIn(db.findMap(member->homeMap), member->homeInstance) : nullptr;
+    }
+    if (entity.instance.empty()) return nullptr;
+    return placementIn(db.findMap(state.map), entity.instance);
 }
 
 ConditionContext conditionContext(const GameState& state, const ContentDB& db) {

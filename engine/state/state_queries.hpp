@@ -1,23 +1,30 @@
-// Lookups over the game state that need the content too: quest items, a quest's stage, and the
-// condition view of player 0. The state's own lookups are members of `GameState`.
+// Lookups over the game state that need the content too: quest items, a quest's stage, the content
+// placement of an NPC entity, and the condition view of player 0. The state's own lookups are
+// members of `GameState`.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "engine/content/types/quest_def.hpp"
 #include "engine/state/condition_context.hpp"
 #include "engine/state/game_state.hpp"
 
 namespace bw {
 
-// The stage id a quest never started reads as.
-inline constexpr std::string_view kQuestNotStarted = "not_started";
+struct NpcPlacement;
 
 // True when the item exists and is of the quest category.
 bool isQuestItem(const ContentDB& db, std::string_view item);
 
 // The stage of the quest's first progress record; "not_started" without a state or a record.
 std::string questStage(const GameState* state, std::string_view quest);
+
+// The content placement an NPC entity came from: a companion's home placement (through its active
+// party entry), else the placement of its `instance` on the current map as read, hidden or not.
+// Null for players' characters and when the entry, the map or the placement is missing. Overlays
+// add no NPCs, so this is the placement the live view would give too.
+const NpcPlacement* contentPlacementOf(const GameState& state, const ContentDB& db, const Entity& entity);
 
 // The view of player 0: its entity's sheet and inventory, each null when missing.
 ConditionContext conditionContext(const GameState& state, const ContentDB& db);

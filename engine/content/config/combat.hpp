@@ -166,6 +166,13 @@ struct CombatRules {
     }
 };
 
+// The body plan of a body id: the first plan of that id; the first plan for an empty id or an id no
+// plan has; null when no plans are configured.
+const BodyPlan* bodyPlanFor(const CombatRules& combat, std::string_view body);
+
+// The first zone of the plan with the id; null for an absent plan or an unknown zone.
+const BodyZone* findZone(const BodyPlan* plan, std::string_view zone);
+
 void readCombatRules(const ordered_json& value, CombatRules& target, const ReadContext& context, std::string_view path);
 void readBodyPlanList(const ordered_json& value, std::vector<BodyPlan>& target, const ReadContext& context,
                       std::string_view path);

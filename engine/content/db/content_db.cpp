@@ -1,6 +1,7 @@
 // Building the content database from a source, and its lookups.
 #include "engine/content/db/content_db.hpp"
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,11 @@ void loadOptionalRootFile(const IContentSource& source, std::string_view path, T
         read(*document, target, ReadContext{diagnostics, path}, "");
 }
 
+std::uint64_t nextGeneration() {
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 template <class T>
 const T* findIn(const RecordTable<T>& table, std::string_view id) {
     const auto it = table.find(id);
@@ -36,7 +42,7 @@ const T* findIn(const RecordTable<T>& table, std::string_view id) {
 
 }  // namespace
 
-ContentDB::ContentDB(const IContentSource& source) {
+ContentDB::ContentDB(const IContentSource& source) : generation_(nextGeneration()) {
     loadRootFile(source, "config.json", config, diagnostics, readGameConfig);
     loadRootFile(source, "palettes.json", palettes, diagnostics, readPaletteFile);
     loadOptionalRootFile(source, "stats.json", stats, diagnostics, readStatsFile);

@@ -3,6 +3,7 @@
 // RefResolver whether a referenced id exists, and finds records for the rest of the engine.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/content/config/game_config.hpp"
@@ -48,6 +49,10 @@ public:
     // past the last kind answers false.
     bool exists(RefKind kind, std::string_view id) const override;
 
+    // Unique among the databases of this run: what is cached for one database is never taken for
+    // one built later at the same address.
+    std::uint64_t generation() const { return generation_; }
+
     const TileDef* findTile(std::string_view id) const;
     const ObjectTemplate* findObject(std::string_view id) const;
     // Maps only: a prefab of the same id is never found here.
@@ -78,6 +83,9 @@ public:
     RecordTable<MapDoc> prefabs;  // apart from `maps`: an id may stand in both
     SurveyMap surveyMap;
     Diagnostics diagnostics;
+
+private:
+    std::uint64_t generation_;
 };
 
 }  // namespace bw

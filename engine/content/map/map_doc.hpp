@@ -90,6 +90,9 @@ struct MapDoc {
     // The hitch of the first zone that allows decorations, has a hitch and holds the cell.
     std::optional<Facing> hitchFacingAt(TilePos pos) const;
 
+    // The first spawn point with exactly this id, or null.
+    const SpawnPoint* findSpawn(std::string_view spawnId) const;
+
     template <class V>
     static constexpr void reflect(V&& visit) {
         using M = MapDoc;

@@ -5,6 +5,11 @@
 
 namespace bw {
 
+bool Kit::isEquipped(std::string_view item) const {
+    if (item.empty()) return false;
+    return weapon == item || armor == item || head == item || trinket == item;
+}
+
 void readKit(const ordered_json& value, Kit& target, const ReadContext& context, std::string_view path) {
     readObject(value, target, context, path);
 }

@@ -37,6 +37,9 @@ struct Kit {
 
     bool operator==(const Kit&) const = default;
 
+    // Whether one of the four slots holds the item, compared as text; never for an empty id.
+    bool isEquipped(std::string_view item) const;
+
     template <class V>
     static constexpr void reflect(V&& visit) {
         visit(field(&Kit::items, "items", "Items"));

@@ -70,6 +70,10 @@ struct Dialogue {
 
     bool operator==(const Dialogue&) const = default;
 
+    // The first node with exactly this id, or null: of two nodes sharing an id only the first is
+    // ever reached.
+    const DialogueNode* findNode(std::string_view id) const;
+
     template <class V>
     static constexpr void reflect(V&& visit) {
         visit(field(&Dialogue::schemaVersion, "schemaVersion", "Schema version").notOverridable());

@@ -1,7 +1,13 @@
-// The readers of a quest, its stages, their transitions and their map markers.
+// The readers of a quest, its stages, their transitions and their map markers; the stage lookup.
 #include "engine/content/types/quest_def.hpp"
 
 namespace bw {
+
+const QuestStage* QuestDef::findStage(std::string_view id) const {
+    for (const QuestStage& stage : stages)
+        if (stage.id == id) return &stage;
+    return nullptr;
+}
 
 void readQuestDef(const ordered_json& value, QuestDef& target, const ReadContext& context, std::string_view path) {
     readObject(value, target, context, path);

@@ -16,6 +16,9 @@
 
 namespace bw {
 
+// The stage id a quest without progress reads as; no stage of a quest may take it.
+inline constexpr std::string_view kQuestNotStarted = "not_started";
+
 // A way out of a stage: when `when` holds, the quest goes to the stage `to`.
 struct StageTransition {
     Condition when;
@@ -108,6 +111,9 @@ struct QuestDef {
     bool contract = false;
 
     bool operator==(const QuestDef&) const = default;
+
+    // The first stage with exactly this id, or null; a plain walk, quests have a handful of stages.
+    const QuestStage* findStage(std::string_view id) const;
 
     template <class V>
     static constexpr void reflect(V&& visit) {

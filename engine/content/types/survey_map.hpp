@@ -1,6 +1,6 @@
 // The survey map (worldmap.json): the grid of cells the party crosses between maps, with its
 // regions and locations, the pace of travel, how far the party sees, its fuel, and whether it is a
-// building's directory or a star chart.
+// building's directory or a star chart; and the lookups travel makes of it (survey_map_lookups.cpp).
 #pragma once
 
 #include <cstdint>
@@ -54,6 +54,13 @@ struct SurveyMap {
     SurveyFuel fuel;
 
     bool operator==(const SurveyMap&) const = default;
+
+    // The first in list order, or null. An empty map id finds nothing: a location without a map
+    // leads nowhere, so no map's location is one of those.
+    const SurveyLocation* findLocation(std::string_view id) const;
+    const SurveyLocation* findLocationOfMap(std::string_view mapId) const;
+    // The first region covering the cell, or null.
+    const SurveyRegion* regionAt(TilePos cell) const;
 
     template <class V>
     static constexpr void reflect(V&& visit) {

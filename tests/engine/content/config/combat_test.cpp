@@ -201,5 +201,18 @@ TEST(CombatRules, AnArrayReplacesThePlansAndAWrongTypeKeepsThem) {
     EXPECT_EQ(combat.bodyPlans[0], (BodyPlan{"new", {}}));
 }
 
+TEST(BodyPlans, APlanByBodyIdFallsBackToTheFirstAndZonesByIdWithin) {
+    CombatRules combat;
+    EXPECT_EQ(bodyPlanFor(combat, "human"), nullptr) << "no plans configured";
+    combat.bodyPlans = {BodyPlan{"human", {BodyZone{.id = "head", .name = "Head"}, BodyZone{.id = "head", .name = "Skull"}}},
+                        BodyPlan{"dog", {}}, BodyPlan{"dog", {BodyZone{.id = "tail", .name = "Tail"}}}};
+    const std::vector<std::pair<const char*, std::size_t>> cases = {{"human", 0}, {"dog", 1}, {"", 0}, {"ghost", 0}};
+    for (const auto& [body, plan] : cases) EXPECT_EQ(bodyPlanFor(combat, body), &combat.bodyPlans[plan]) << body;
+
+    EXPECT_EQ(findZone(&combat.bodyPlans[0], "head"), &combat.bodyPlans[0].zones[0]) << "the first of an id";
+    EXPECT_EQ(findZone(&combat.bodyPlans[0], "tail"), nullptr);
+    EXPECT_EQ(findZone(nullptr, "head"), nullptr) << "an absent plan";
+}
+
 }  // namespace
 }  // namespace bw

@@ -1,0 +1,21 @@
+// Finding an entity's placement and resolving its template with the placement's overrides.
+#include "engine/rules/entity_template.hpp"
+
+#include "engine/content/find_by_id.hpp"
+#include "engine/content/npc_instancing.hpp"
+#include "engine/rules/map_view.hpp"
+#include "engine/state/state_queries.hpp"
+
+namespace bw {
+
+std::optional<NpcTemplate> npcTemplateFor(const GameState& state, const ContentDB& db, const Entity& entity) {
+    if (!entity.companion && entity.instance.empty()) return std::nullopt;
+    const MapView view = entity.companion ? MapView{} : currentMapDoc(state, db);  // holds the live copy
+    const NpcPlacement* placement = view.live ? findById(view.live->npcs, entity.instance) : nullptr;
+    if (!placement) placement = contentPlacementOf(state, db, entity);
+    if (!placement) return std::nullopt;
+    Diagnostics scratch;
+    return resolveNpcTemplate(db, *placement, scratch, "", "");
+}
+
+}  // namespace bw

@@ -1,0 +1,18 @@
+// The NPC template of an entity on the current map: the template of the placement it came from,
+// with that placement's overrides applied.
+#pragma once
+
+#include <optional>
+
+#include "engine/content/db/content_db.hpp"
+#include "engine/content/types/npc_template.hpp"
+#include "engine/state/game_state.hpp"
+
+namespace bw {
+
+// A companion's comes from its home placement (through its active party entry); a player's
+// character has none; any other NPC's from its placement in the live view of the current map, or
+// in the content map when the view hides it. None when the placement or its template is missing.
+std::optional<NpcTemplate> npcTemplateFor(const GameState& state, const ContentDB& db, const Entity& entity);
+
+}  // namespace bw

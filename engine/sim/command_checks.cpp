@@ -1,0 +1,47 @@
+// The conditions behind the shared refusals.
+#include "engine/sim/command_checks.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/state/item_stacks.hpp"
+
+namespace bw {
+
+bool inConversation(const GameState& state, std::uint8_t player) {
+    return state.conversation && state.conversation->player == player;
+}
+
+bool isTrading(const GameState& state, std::uint8_t player) { return state.trade && state.trade->player == player; }
+
+bool isBusy(const GameState& state, std::uint8_t player) {
+    return inConversation(state, player) || isTrading(state, player);
+}
+
+bool carries(const Kit& kit, std::string_view item, std::int32_t count) {
+    return count > 0 && countItem(kit.items, item) >= count;
+}
+
+bool isTurnOf(const GameState& state, std::uint32_t entity) {
+    if (!state.battle) return false;
+    const Battle& battle = *state.battle;
+    return battle.turn >= 0 && static_cast<std::size_t>(battle.turn) < battle.order.size() &&
+           battle.order[static_cast<std::size_t>(battle.turn)] == entity;
+}
+
+const Entity* otherPlayerCharacter(const GameState& state, std::int32_t index) {
+    if (index < 0 || index > std::numeric_limits<std::uint8_t>::max()) return nullptr;
+    return state.playerCharacter(static_cast<std::uint8_t>(index));
+}
+
+bool namesSelf(std::int32_t index, std::uint8_t player) { return index < 0 || index == player; }
+
+std::int64_t chebyshevDistance(TilePos a, TilePos b) {
+    const std::int64_t dx = std::int64_t{a.x} - b.x;
+    const std::int64_t dy = std::int64_t{a.y} - b.y;
+    return std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+}
+
+bool withinReach(TilePos a, TilePos b, std::int32_t range) { return chebyshevDistance(a, b) <= range; }
+
+}  // namespace bw
