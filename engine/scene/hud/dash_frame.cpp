@@ -22,6 +22,17 @@ const Sprite* stateSprite(const HudState& state, const std::string& id) {
     return findSprite(*state.atlas, id);
 }
 
+// The place as the plate shows it: with the cut, a label too wide for the log well keeps what
+// follows its first run of three spaces (a place name "REGION   SPOT" shows the spot alone).
+std::string placeLabel(const DashFrame& f, const PlacePlateStyle& style) {
+    const std::string& place = f.state.place;
+    if (style.threeSpaceCut && static_cast<float>(f.textWidth(place)) > style.wellWidth - 8) {
+        const std::size_t run = place.find("   ");
+        if (run != std::string::npos) return place.substr(run + 3);
+    }
+    return place;
+}
+
 }  // namespace
 
 DashFrame::DashFrame(Painter& p, const HudTheme& t, const HudState& s, const HudMouse& m)
@@ -146,15 +157,6 @@ void drawLogWell(DashFrame& f, float x, float w, bool scanlines, std::optional<s
 }
 
 void drawLogScanlines(DashFrame& f, float x, float w) { f.painter.drawStripedRect({x, f.top + 7, w, 42}, f.theme.text); }
-
-std::string placeLabel(const DashFrame& f, const PlacePlateStyle& style) {
-    const std::string& place = f.state.place;
-    if (style.threeSpaceCut && static_cast<float>(f.textWidth(place)) > style.wellWidth - 8) {
-        const std::size_t run = place.find("   ");
-        if (run != std::string::npos) return place.substr(run + 3);
-    }
-    return place;
-}
 
 void drawPlacePlate(DashFrame& f, const PlacePlateStyle& style) {
     if (f.state.place.empty() || !f.hasFont()) return;

@@ -129,8 +129,6 @@ struct PlacePlateStyle {
     float labelInset = 7;
 };
 void drawPlacePlate(DashFrame& f, const PlacePlateStyle& style);
-// The label the plate shows for a place (after the three-space cut when asked).
-std::string placeLabel(const DashFrame& f, const PlacePlateStyle& style);
 
 // A vertical hp meter (x, top + 8, 8, 40), the action pips and the hp number.
 struct HealthColumnStyle {

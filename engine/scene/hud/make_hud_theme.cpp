@@ -38,10 +38,14 @@ HudTheme makeHudTheme(const ContentDB& db, const FontFamily* font) {
     theme.talkRight = ui.talkRight;
     theme.moneyName = upperAscii(ui.moneyName.empty() ? "Water" : ui.moneyName);
     theme.moneyUnit = ui.moneyUnit.empty() ? "L" : ui.moneyUnit;
+    deriveHudShades(theme);
+    return theme;
+}
+
+void deriveHudShades(HudTheme& theme) {
     theme.textDim = scaleColour(theme.text, 55);
     theme.frameDim = scaleColour(theme.frame, 45);
     theme.textBright = liftedOpaque(theme.text, 40);
-    return theme;
 }
 
 }  // namespace bw

@@ -11,4 +11,8 @@ namespace bw {
 // colour the palettes can't resolve comes out magenta; this never fails.
 HudTheme makeHudTheme(const ContentDB& db, const FontFamily* font);
 
+// The shades a dash theme derives from its base colours: textDim is text at 55 %, frameDim frame at
+// 45 %, textBright text lifted by 40 per channel (capped) and opaque.
+void deriveHudShades(HudTheme& theme);
+
 }  // namespace bw

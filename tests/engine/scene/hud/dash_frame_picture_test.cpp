@@ -11,8 +11,8 @@
 
 #include "engine/content/db/folder_source.hpp"
 #include "engine/scene/hud/dash_frame.hpp"
+#include "engine/scene/hud/make_hud_theme.hpp"
 #include "render/content_source_loaders.hpp"
-#include "render/colour.hpp"
 #include "render/reference_picture.hpp"
 #include "render/software_canvas.hpp"
 
@@ -27,9 +27,7 @@ HudTheme pictureTheme(const FontFamily* font) {
     t.frame = 0xFF5A6A7A;
     t.checkTag = 0xFF60D070;
     t.worldTag = 0xFF3040E0;
-    t.textDim = scaleColour(t.text, 55);
-    t.frameDim = scaleColour(t.frame, 45);
-    t.textBright = 0xFFFFFFFF;
+    deriveHudShades(t);
     return t;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/hud/dash_frame.hpp"
+#include "engine/scene/hud/make_hud_theme.hpp"
 #include "render/colour.hpp"
 #include "render/recording_painter.hpp"
 #include "render/synthetic_font.hpp"
@@ -19,13 +20,11 @@ inline HudTheme testTheme(const FontFamily* font) {
     HudTheme t;
     t.font = font;
     t.text = 0xFFC0D0E0;
-    t.textDim = scaleColour(t.text, 55);
     t.background = 0xFF403020;
     t.frame = 0xFF8080A0;
-    t.frameDim = scaleColour(t.frame, 45);
     t.checkTag = 0xFF30E040;
     t.worldTag = 0xFF2020F0;
-    t.textBright = 0xFFE8F8FF;
+    deriveHudShades(t);
     return t;
 }
 
