@@ -11,25 +11,13 @@
 
 #include "engine/content/db/folder_source.hpp"
 #include "engine/scene/hud/dash_frame.hpp"
-#include "engine/scene/hud/make_hud_theme.hpp"
 #include "render/content_source_loaders.hpp"
 #include "render/reference_picture.hpp"
 #include "render/software_canvas.hpp"
+#include "hud_fixture.hpp"
 
 namespace bw {
 namespace {
-
-HudTheme pictureTheme(const FontFamily* font) {
-    HudTheme t;
-    t.font = font;
-    t.text = 0xFFD8E8F0;
-    t.background = 0xFF3A2A1E;
-    t.frame = 0xFF5A6A7A;
-    t.checkTag = 0xFF60D070;
-    t.worldTag = 0xFF3040E0;
-    deriveHudShades(t);
-    return t;
-}
 
 // A dash made of nothing but the shared blocks, in the order a dash draws them.
 HudClicks drawBareFrame(Painter& painter, const HudTheme& theme, const HudState& state, const HudMouse& mouse) {
@@ -51,7 +39,7 @@ TEST(DashFramePicture, MatchesTheReferencePicture) {
     auto loaded = loadFontFamily(canvas.r(), FolderSource(std::string(BW_SOURCE_DIR) + "/assets"), "fonts", "vt323_16");
     ASSERT_TRUE(std::holds_alternative<FontFamily>(loaded)) << std::get<std::string>(loaded);
     const FontFamily& font = std::get<FontFamily>(loaded);
-    const HudTheme theme = pictureTheme(&font);
+    const HudTheme theme = test::testTheme(&font);
     const std::vector<std::string> log = {"THE PUMP COUGHS TWICE AND RUNS DRY.", "A RAIDER STEPS OUT OF THE HUT.",
                                           "YOU DRAW THE SCATTERGUN."};
     HudState state;

@@ -1,4 +1,4 @@
-// What the dash tests draw with: a theme of distinct colours over a metrics font (every
+// What the dash tests draw with: a theme (whose colours the dash picture shows too) over a metrics font (every
 // character 6 wide, lines 16 high), a record, a mouse and a painter that records each call.
 #pragma once
 
@@ -19,11 +19,11 @@ namespace bw::test {
 inline HudTheme testTheme(const FontFamily* font) {
     HudTheme t;
     t.font = font;
-    t.text = 0xFFC0D0E0;
-    t.background = 0xFF403020;
-    t.frame = 0xFF8080A0;
-    t.checkTag = 0xFF30E040;
-    t.worldTag = 0xFF2020F0;
+    t.text = 0xFFD8E8F0;
+    t.background = 0xFF3A2A1E;
+    t.frame = 0xFF5A6A7A;
+    t.checkTag = 0xFF60D070;
+    t.worldTag = 0xFF3040E0;
     deriveHudShades(t);
     return t;
 }
