@@ -1,5 +1,5 @@
 // The blocks every dash shares: backdrop, tool box and its status line, log well, place plate,
-// health column with its pips, tab grid and crew chips.
+// health column with its pips, tab grid, crew chips and crew lights.
 #include "engine/scene/hud/dash_frame.hpp"
 
 #include <algorithm>
@@ -234,6 +234,18 @@ void drawCrewChips(DashFrame& f, float x0) {
         f.fill(x + 30, top - 9, 44 * frac, 5, isLowFraction(frac) ? theme.worldTag : theme.checkTag);
         f.text(x + 3, top - 16, chip.name, theme.frameDim);
         x -= 82;
+    }
+}
+
+void drawCrewLights(DashFrame& f, float x, float y, std::span<const std::int32_t> values, std::size_t maxShown,
+                    std::uint32_t middle) {
+    const HudTheme& theme = f.theme;
+    const std::uint32_t unlit = scaleColour(theme.frameDim, 130);
+    const std::size_t shown = std::min(values.size(), maxShown);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const std::int32_t v = values[i];
+        const std::uint32_t colour = v >= 50 ? theme.checkTag : v >= 25 ? middle : theme.worldTag;
+        f.painter.drawPip(x + 9 * static_cast<float>(i), y, true, colour, unlit);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -158,5 +159,11 @@ void drawTabGrid(DashFrame& f, std::string_view modeLabel, bool modeEnabled, boo
 
 // The crew's chips above the plate, the k-th with its left edge at x0 - 82k.
 void drawCrewChips(DashFrame& f, float x0);
+
+// One lit pip per crew member, 9 pixels apart from (x, y), the first maxShown of values (0 to
+// 100 each): checkTag from 50, the dash's middle colour from 25, worldTag below. Drawn with or
+// without a font.
+void drawCrewLights(DashFrame& f, float x, float y, std::span<const std::int32_t> values, std::size_t maxShown,
+                    std::uint32_t middle);
 
 }  // namespace bw

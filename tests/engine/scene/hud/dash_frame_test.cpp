@@ -7,28 +7,16 @@
 #include <vector>
 
 #include "engine/scene/hud/dash_frame.hpp"
+#include "dash_probes.hpp"
 #include "hud_fixture.hpp"
 
 namespace bw {
 namespace {
 
+using test::atlasWith;
 using test::PaintOp;
 
 constexpr float kTop = 302;
-
-SpriteAtlas atlasWith(std::vector<std::string> ids) {
-    SpriteAtlas atlas;
-    std::sort(ids.begin(), ids.end());
-    for (const std::string& id : ids) {
-        Sprite s;
-        s.id = id;
-        s.w = s.h = 16;
-        s.anchorX = 3;
-        s.anchorY = 5;
-        atlas.sprites.push_back(s);
-    }
-    return atlas;
-}
 
 TEST(DashFrame, PlateGeometryFollowsTheTarget) {
     test::HudRun run(800, 480);
@@ -548,6 +536,25 @@ TEST(DashFrame, CrewChipsRunLeftwardsAndOffTheCanvas) {
     EXPECT_EQ(run.fillsIn(run.theme.checkTag).size(), 8u) << "full meters; the empty one fills nothing";
     EXPECT_EQ(run.text("C9").rect, (RectF{294 - 82 * 9 + 3, kTop - 16, 0, 0}));
     EXPECT_EQ(run.text("C9").colour, run.theme.frameDim);
+}
+
+TEST(DashFrame, CrewLightsColourByValueAndStopAtTheLimit) {
+    const std::uint32_t middle = 0xFF3CA0E2;
+    test::HudRun run;
+    const std::vector<std::int32_t> values = {24, 25, 49, 50, 100, -3, 0};
+    DashFrame f(run.painter, run.theme, run.state, run.mouse);
+    drawCrewLights(f, 388, kTop - 13, values, 6, middle);
+    const std::uint32_t low = run.theme.worldTag, high = run.theme.checkTag;
+    const float y = kTop - 13;
+    // Every light is lit; the seventh value is past the limit.
+    EXPECT_EQ(test::pipsIn(run, {0, 0, 640, 360}),
+              (std::vector<test::Pip>{{{388, y}, low, true}, {{397, y}, middle, true}, {{406, y}, middle, true},
+                                      {{415, y}, high, true}, {{424, y}, high, true}, {{433, y}, low, true}}));
+
+    test::HudRun none;
+    DashFrame g(none.painter, none.theme, none.state, none.mouse);
+    drawCrewLights(g, 388, kTop - 13, {}, 12, middle);
+    EXPECT_TRUE(none.painter.ops.empty()) << "no crew, no lights";
 }
 
 }  // namespace
