@@ -4,17 +4,11 @@
 // tests/data/hud/frame_1x.png. Set BW_WRITE_HUD_PICTURES to a folder to write it there instead.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "engine/content/db/folder_source.hpp"
 #include "engine/scene/hud/dash_frame.hpp"
-#include "render/content_source_loaders.hpp"
-#include "render/reference_picture.hpp"
-#include "render/software_canvas.hpp"
-#include "hud_fixture.hpp"
+#include "dash_picture.hpp"
 
 namespace bw {
 namespace {
@@ -34,12 +28,6 @@ HudClicks drawBareFrame(Painter& painter, const HudTheme& theme, const HudState&
 }
 
 TEST(DashFramePicture, MatchesTheReferencePicture) {
-    test::SoftwareCanvas canvas(640, 360);
-    ASSERT_TRUE(canvas.ok());
-    auto loaded = loadFontFamily(canvas.r(), FolderSource(std::string(BW_SOURCE_DIR) + "/assets"), "fonts", "vt323_16");
-    ASSERT_TRUE(std::holds_alternative<FontFamily>(loaded)) << std::get<std::string>(loaded);
-    const FontFamily& font = std::get<FontFamily>(loaded);
-    const HudTheme theme = test::testTheme(&font);
     const std::vector<std::string> log = {"THE PUMP COUGHS TWICE AND RUNS DRY.", "A RAIDER STEPS OUT OF THE HUT.",
                                           "YOU DRAW THE SCATTERGUN."};
     HudState state;
@@ -58,13 +46,7 @@ TEST(DashFramePicture, MatchesTheReferencePicture) {
     state.crew = {{"ODA", 8, 10}, {"FENN", 2, 10}};
     const HudMouse mouse{620, 318, false};  // over INV
 
-    canvas.r().beginFrame(0xFF302418);
-    drawBareFrame(canvas.r(), theme, state, mouse);
-    if (const char* writeTo = std::getenv("BW_WRITE_HUD_PICTURES")) {
-        EXPECT_TRUE(canvas.r().saveScreenshot(std::string(writeTo) + "/frame_1x.png"));
-        GTEST_SKIP() << "picture written to " << writeTo;
-    }
-    test::expectMatchesReference(canvas.readTarget(), std::string(BW_TEST_DATA_DIR) + "/hud/frame_1x.png");
+    test::expectDashPicture("frame_1x.png", drawBareFrame, state, mouse);
 }
 
 }  // namespace
