@@ -76,7 +76,6 @@ void drawLog(DashFrame& f) {
         f.fill(299 - fi, top + 7, 1, 42, shade);
     }
     drawPlacePlate(f, {.x = 12, .sideLines = true});
-    // The scanlines and glass go over the place plate's foot.
     drawLogScanlines(f, 8, 292);
     for (int i = 0; i < 14; ++i) {
         const float fi = static_cast<float>(i);
