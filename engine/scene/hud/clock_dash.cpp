@@ -46,13 +46,13 @@ constexpr std::uint32_t kQuizWhite = 0xFFFAECF0;
 constexpr BackdropShape kBackdrop{172, 6, 458, 22};
 constexpr std::size_t kMostMeters = 4;
 
-// Where both looks put the meters, counters and the readout's neighbours.
+// Where a look's meter row starts and how wide it is.
 struct PanelLayout {
-    float left;  // the first meter and counter A
-    float rowWidth;  // the meters share it
+    float left;
+    float rowWidth;  // the meters share it equally
 };
 
-// Three bands of a 0-100 level: good, middling, bad; meters and gauges share the cut points.
+// The low, middle and high thirds of a 0-100 level; meters and gauges share the cut points.
 enum class Band { Low, Middle, High };
 Band bandOf(float frac) { return frac >= 0.67f ? Band::High : frac >= 0.34f ? Band::Middle : Band::Low; }
 Band gaugeBand(std::int32_t gauge) { return gauge < 34 ? Band::Low : gauge < 67 ? Band::Middle : Band::High; }
