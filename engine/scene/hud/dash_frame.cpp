@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/hud/dash_text_fit.hpp"
 #include "render/colour.hpp"
@@ -64,17 +65,22 @@ bool drawFrameArt(DashFrame& f, float tabHeight) {
     return true;
 }
 
+void fillBackdropTab(DashFrame& f, const BackdropShape& shape, std::uint32_t colour) {
+    const float top = f.top;
+    const std::array<PointF, 4> tab{{{shape.tabLeft, top + 1},
+                                     {shape.tabLeft + shape.tabSlant, top - shape.tabHeight},
+                                     {shape.tabRight - shape.tabSlant, top - shape.tabHeight},
+                                     {shape.tabRight, top + 1}}};
+    f.painter.fillPolygon(tab, colour);
+}
+
 void drawBackdrop(DashFrame& f, const BackdropShape& shape, const std::function<void()>& tabExtras) {
     if (drawFrameArt(f, shape.tabHeight)) return;
     const std::uint32_t frame = f.theme.frame;
     const float top = f.top;
     f.fill(0, top, f.width, kPlateHeight, frame);
     f.painter.drawSpeckle({0, top + 3, f.width, 49}, frame);
-    const std::array<PointF, 4> tab{{{shape.tabLeft, top + 1},
-                                     {shape.tabLeft + shape.tabSlant, top - shape.tabHeight},
-                                     {shape.tabRight - shape.tabSlant, top - shape.tabHeight},
-                                     {shape.tabRight, top + 1}}};
-    f.painter.fillPolygon(tab, frame);
+    fillBackdropTab(f, shape, frame);
     if (tabExtras) tabExtras();
     f.fill(0, top, f.width, 1, scaleColour(frame, 140));
     f.fill(0, top + 53, f.width, 5, scaleColour(frame, 70));
@@ -88,6 +94,18 @@ ToolBoxStyle ToolBoxStyle::themed(const HudTheme& theme) {
     s.nameColour = theme.textBright;
     s.aimedColour = theme.checkTag;
     s.apColour = theme.text;
+    return s;
+}
+
+ToolBoxStyle ToolBoxStyle::inked(const HudTheme& theme, std::uint32_t face, int hoverPercent, std::uint32_t slot,
+                                 std::uint32_t ink, std::uint32_t greyInk) {
+    ToolBoxStyle s;
+    s.face = face;
+    s.faceHovered = scaleColour(face, hoverPercent);
+    s.slot = slot;
+    s.nameColour = ink;
+    s.aimedColour = theme.worldTag;
+    s.apColour = greyInk;
     return s;
 }
 
@@ -128,6 +146,16 @@ ToolStatusStyle ToolStatusStyle::themed(const HudTheme& theme) {
     s.hitColour = theme.checkTag;
     s.turnColour = theme.checkTag;
     s.waitColour = theme.textDim;
+    return s;
+}
+
+ToolStatusStyle ToolStatusStyle::inked(const HudTheme& theme, std::uint32_t greyInk,
+                                       std::function<void(float x, float y)> fallback) {
+    ToolStatusStyle s;
+    s.hitColour = theme.worldTag;
+    s.turnColour = theme.worldTag;
+    s.waitColour = greyInk;
+    s.fallback = std::move(fallback);
     return s;
 }
 
@@ -220,6 +248,20 @@ void drawTabGrid(DashFrame& f, std::string_view modeLabel, bool modeEnabled, boo
     } else if (tab(right, lower, modeLabel, modeEnabled, modeActive)) {
         f.clicks.modePanel = true;
     }
+}
+
+void drawModePanel(DashFrame& f, const RectF& r, std::uint32_t face, std::uint32_t faceHovered) {
+    drawBezel(f.painter, f.theme, r);
+    f.painter.drawFramedBox(f.theme, r, f.hovered(r) ? faceHovered : face);
+    f.click(r, f.clicks.modePanel);
+}
+
+void drawRightBlocks(DashFrame& f, const RightBlocks& blocks) {
+    const float right = f.width - 90, wellWidth = right - blocks.wellX;
+    drawLogWell(f, blocks.wellX, wellWidth, blocks.scanlines);
+    drawPlacePlate(f, {.x = right, .alignRight = true, .threeSpaceCut = true, .wellWidth = wellWidth});
+    drawHealthColumn(f, {});
+    drawTabGrid(f, blocks.modeLabel, blocks.modeEnabled, blocks.modeActive);
 }
 
 void drawCrewChips(DashFrame& f, float x0) {

@@ -66,6 +66,9 @@ struct BackdropShape {
 // The state's frameArt at (0, top - tabHeight - 1) when its atlas holds it; true when drawn.
 bool drawFrameArt(DashFrame& f, float tabHeight);
 
+// The tab's polygon filled in one colour (the drawn backdrop fills it with frame).
+void fillBackdropTab(DashFrame& f, const BackdropShape& shape, std::uint32_t colour);
+
 // The frame art, or else the drawn plate and tab; tabExtras (the dash's, may be empty) come after
 // the tab and before the light top row and dark foot rows.
 void drawBackdrop(DashFrame& f, const BackdropShape& shape, const std::function<void()>& tabExtras = {});
@@ -92,6 +95,10 @@ struct ToolBoxStyle {
     // The common look: background face lit to 150 % when hovered, background 160 % slot, the
     // name in textBright and the AP line in checkTag when aimed, else text.
     static ToolBoxStyle themed(const HudTheme& theme);
+    // A light face written in dark ink: the face lit to hoverPercent when hovered, the name in ink,
+    // the AP line in greyInk, or in worldTag when aimed.
+    static ToolBoxStyle inked(const HudTheme& theme, std::uint32_t face, int hoverPercent, std::uint32_t slot,
+                              std::uint32_t ink, std::uint32_t greyInk);
 };
 void drawToolBox(DashFrame& f, const ToolBoxStyle& style);
 
@@ -108,6 +115,9 @@ struct ToolStatusStyle {
 
     // Hit chance and turn word in checkTag, "WAIT..." in textDim.
     static ToolStatusStyle themed(const HudTheme& theme);
+    // For an inked tool box: hit chance and turn word in worldTag, "WAIT..." in greyInk.
+    static ToolStatusStyle inked(const HudTheme& theme, std::uint32_t greyInk,
+                                 std::function<void(float x, float y)> fallback);
 };
 void drawToolStatus(DashFrame& f, const ToolStatusStyle& style);
 
@@ -156,6 +166,22 @@ void drawActionPips(DashFrame& f, float x, float y, int perRow, float dx, float 
 // The four tabs at the right: CHR, INV, LOG and, in a fight, END (lit and working on this
 // player's turn), else the dash's mode tab, whose click sets modePanel.
 void drawTabGrid(DashFrame& f, std::string_view modeLabel, bool modeEnabled, bool modeActive);
+
+// A dash's own panel: the rim, then the face (faceHovered while the pointer is over it) in a
+// frameDim border with its shaded top and light bottom lines; a click on it sets modePanel.
+void drawModePanel(DashFrame& f, const RectF& r, std::uint32_t face, std::uint32_t faceHovered);
+
+// The right half most mode dashes end with, in drawing order: the log well from wellX to W - 90
+// (with the common scanlines when asked), the place plate against its right edge with the
+// three-space cut and no side lines, the health column at 136 and the tab grid.
+struct RightBlocks {
+    float wellX = 0;
+    bool scanlines = false;
+    std::string_view modeLabel;
+    bool modeEnabled = false;
+    bool modeActive = false;
+};
+void drawRightBlocks(DashFrame& f, const RightBlocks& blocks);
 
 // The crew's chips above the plate, the k-th with its left edge at x0 - 82k.
 void drawCrewChips(DashFrame& f, float x0);

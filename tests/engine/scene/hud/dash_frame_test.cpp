@@ -59,7 +59,7 @@ TEST(DashFrame, DrawnBackdropPaintsPlateTabExtrasThenEdgeRows) {
 }
 
 TEST(DashFrame, FrameArtReplacesTheDrawnBackdropOnlyWhenTheAtlasHoldsIt) {
-    const SpriteAtlas atlas = atlasWith({"dash.art"});
+    const SpriteAtlas atlas = test::atlasWith({"dash.art"});
     const struct {
         const char* why;
         const SpriteAtlas* atlas;
@@ -121,7 +121,7 @@ TEST(DashFrame, ToolBoxFaceLightsAndClicksInsideItsRectangle) {
 }
 
 TEST(DashFrame, ToolBoxSlotIconNameAndApLine) {
-    const SpriteAtlas atlas = atlasWith({"tool.knife"});
+    const SpriteAtlas atlas = test::atlasWith({"tool.knife"});
     {
         ToolBoxRun run;
         run.state.atlas = &atlas;
@@ -513,6 +513,26 @@ TEST(DashFrame, TabGridLampsShowWhatIsActive) {
         EXPECT_EQ(polygons[2].points.front(), (PointF{569 + 4, 318})) << c.why;
         EXPECT_EQ(polygons[11].colour, c.fourth) << c.why;
         EXPECT_EQ(polygons[11].points.front(), (PointF{609 + 4, 342})) << c.why;
+    }
+}
+
+TEST(DashFrame, ModePanelLightsAndClicksInsideItsRectangle) {
+    const RectF panel{190, kTop - 17, 250, 68};
+    const struct {
+        float x, y;
+        bool inside;
+    } cases[] = {{190, kTop - 17, true}, {439.5f, kTop + 50.5f, true}, {440, kTop, false}, {300, kTop + 51, false}};
+    for (const auto& c : cases) {
+        for (bool pressed : {false, true}) {
+            test::HudRun run;
+            run.pointAt(c.x, c.y, pressed);
+            DashFrame f(run.painter, run.theme, run.state, run.mouse);
+            drawModePanel(f, panel, 1u, 2u);
+            EXPECT_EQ(f.clicks, (HudClicks{.modePanel = c.inside && pressed})) << c.x << "," << c.y;
+            EXPECT_TRUE(run.filled(panel, c.inside ? 2u : 1u)) << c.x << "," << c.y;
+            EXPECT_TRUE(run.filled({189, kTop - 18, 252, 70}, run.theme.frameDim));
+            EXPECT_TRUE(run.filled({187, kTop - 20, 256, 74}, scaleColour(run.theme.frame, 82))) << "the rim";
+        }
     }
 }
 

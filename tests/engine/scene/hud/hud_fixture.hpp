@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,6 +78,32 @@ struct HudRun {
         }
         return out;
     }
+    // Centres of the discs of radius r in a colour, in order (a disc's first point lies at angle 0,
+    // its ninth at pi).
+    std::vector<PointF> discs(std::uint32_t colour, float r) const {
+        std::vector<PointF> out;
+        for (const PaintOp& op : of(PaintOp::Polygon)) {
+            if (op.colour != colour || op.points.size() != 16) continue;
+            if (std::abs(op.points[0].x - op.points[8].x - 2 * r) > 1e-3f) continue;
+            out.push_back({(op.points[0].x + op.points[8].x) / 2, op.points[0].y});
+        }
+        return out;
+    }
 };
+
+// An atlas of 16x16 sprites anchored at (3, 5), one per id.
+inline SpriteAtlas atlasWith(std::vector<std::string> ids) {
+    SpriteAtlas atlas;
+    std::sort(ids.begin(), ids.end());
+    for (const std::string& id : ids) {
+        Sprite s;
+        s.id = id;
+        s.w = s.h = 16;
+        s.anchorX = 3;
+        s.anchorY = 5;
+        atlas.sprites.push_back(s);
+    }
+    return atlas;
+}
 
 }  // namespace bw::test
