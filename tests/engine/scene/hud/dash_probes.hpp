@@ -1,5 +1,5 @@
 // What the dash tests read back from a recording beyond single fills and texts: pips and rivet
-// heads by their fills, and a made-up atlas for icons and frame art.
+// heads by their fills.
 #pragma once
 
 #include <algorithm>
@@ -10,21 +10,6 @@
 #include "hud_fixture.hpp"
 
 namespace bw::test {
-
-// Sprites of 16x16 with their anchor at (3, 5), one per id.
-inline SpriteAtlas atlasWith(std::vector<std::string> ids) {
-    SpriteAtlas atlas;
-    std::sort(ids.begin(), ids.end());
-    for (const std::string& id : ids) {
-        Sprite s;
-        s.id = id;
-        s.w = s.h = 16;
-        s.anchorX = 3;
-        s.anchorY = 5;
-        atlas.sprites.push_back(s);
-    }
-    return atlas;
-}
 
 // A pip found by its body fill (x + 1, y, 4, 6); lit when its halo (x - 1, y + 1, 8, 4) was drawn.
 struct Pip {
