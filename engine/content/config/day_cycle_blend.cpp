@@ -2,12 +2,15 @@
 #include "engine/content/config/day_cycle_blend.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bw {
 
 DayCycleBlend blendDayCycle(const std::vector<DayCycleKey>& keys, double percentOfDay) {
     DayCycleBlend blend;
     if (keys.empty()) return blend;
+    // A moment that isn't a number would make every blend of it one too: it counts as the day's start.
+    if (std::isnan(percentOfDay)) percentOfDay = 0;
     blend.prev = &keys.back();
     blend.next = &keys.front();
     for (const DayCycleKey& key : keys) {

@@ -18,7 +18,8 @@ struct DayCycleBlend {
 // Keys are taken in list order, as written: prev is the last key at or before the moment (the last
 // key of the list, from the day before, when none is), next the first key after it (the first of
 // the list, on the next day, when none is). The span between them wraps past 100; a span that is
-// still not positive gives t = 0. Both pointers are null when there are no keys.
+// still not positive gives t = 0. A moment that is not a number counts as 0. Both pointers are
+// null when there are no keys.
 DayCycleBlend blendDayCycle(const std::vector<DayCycleKey>& keys, double percentOfDay);
 
 }  // namespace bw

@@ -187,6 +187,8 @@ TEST(DayCycleTint, BlendsBetweenTheKeysAroundTheMomentWrappingAcrossMidnight) {
         {80, {0xff40c040u, 0}},
         {10, {0xff1c3c1cu, 150}},  // from the key at 80 toward the one at 20: 30 of 40
         {95, {0xff2e7e2eu, 75}},  // ... 15 of 40
+        {0, {0xff286828u, 100}},  // ... 20 of 40
+        {std::nan(""), {0xff286828u, 100}},  // not a number: the day's start, never a black tint
     };
     for (const Case& c : cases) EXPECT_EQ(dayCycleTint(*db, c.pct), c.expected) << c.pct;
     db->config.dayCycle = {{60, "ui.yellow", 30}};
