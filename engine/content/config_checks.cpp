@@ -17,8 +17,7 @@ void checkPlayerLook(const PlayerLook& look, Diagnostics& diagnostics) {
     // A game without look groups never builds a figure, so nothing about the look matters.
     if (look.groups.empty()) return;
     const std::string file(kConfigFile);
-    if (look.sprite.empty())
-        diagnostics.error(file, "playerLook.sprite", "the figure sets need a name to start from");
+    if (look.sprite.empty()) diagnostics.error(file, "playerLook.sprite", "the figure sets need a name to start from");
     if (std::none_of(look.groups.begin(), look.groups.end(), [](const LookGroup& group) { return group.body; }))
         diagnostics.error(file, "playerLook.groups", "no group picks the body");
     for (std::size_t i = 0; i < look.groups.size(); ++i)
@@ -86,8 +85,7 @@ void validateNpcTemplateConfigRefs(const NpcTemplate& npc, const GameConfig& con
     if (!npc.mumble.empty() && findById(config.mumbles, npc.mumble) == nullptr)
         diagnostics.error(std::string(file), "mumble", "no mumble '" + npc.mumble + "' in config.json mumbles");
     if (!npc.body.empty() && findById(config.combat.bodyPlans, npc.body) == nullptr)
-        diagnostics.error(std::string(file), "body",
-                          "no body plan '" + npc.body + "' in config.json combat.bodyPlans");
+        diagnostics.error(std::string(file), "body", "no body plan '" + npc.body + "' in config.json combat.bodyPlans");
 }
 
 }  // namespace bw

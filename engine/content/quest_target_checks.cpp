@@ -17,9 +17,9 @@ void checkTarget(const StageTarget& target, const ContentDB& db, Diagnostics& di
     if (target.when) validateCondition(*target.when, diagnostics, file, joinKeyPath(at, "when"));
     if (target.done) validateCondition(*target.done, diagnostics, file, joinKeyPath(at, "done"));
     if (target.label.size() > kMaxStepLabelBytes)
-        diagnostics.warning(std::string(file), joinKeyPath(at, "label"),
-                            "a step is a few words (it's on the HUD): " + std::to_string(target.label.size()) +
-                                " characters");
+        diagnostics.warning(
+            std::string(file), joinKeyPath(at, "label"),
+            "a step is a few words (it's on the HUD): " + std::to_string(target.label.size()) + " characters");
     const MapDoc* map = db.findMap(target.map);
     if (map == nullptr) return;
     if (!target.instance.empty()) {
@@ -33,8 +33,7 @@ void checkTarget(const StageTarget& target, const ContentDB& db, Diagnostics& di
 
 }  // namespace
 
-void validateQuestTargets(const QuestDef& quest, const ContentDB& db, Diagnostics& diagnostics,
-                          std::string_view file) {
+void validateQuestTargets(const QuestDef& quest, const ContentDB& db, Diagnostics& diagnostics, std::string_view file) {
     for (std::size_t i = 0; i < quest.stages.size(); ++i)
         for (const std::string& token : templateTokens(quest.stages[i].objective, db.worldState))
             diagnostics.error(std::string(file), joinKeyPath(indexKeyPath("stages", i), "objective"),

@@ -17,7 +17,6 @@ inline constexpr std::size_t kMaxStepLabelBytes = 60;
 // every target. A label over kMaxStepLabelBytes is a warning; a target on a map of maps/ must name
 // an NPC placement or placed object there or, without one, a tile on the grid. Targets on unknown
 // maps or prefabs are left to the field checks.
-void validateQuestTargets(const QuestDef& quest, const ContentDB& db, Diagnostics& diagnostics,
-                          std::string_view file);
+void validateQuestTargets(const QuestDef& quest, const ContentDB& db, Diagnostics& diagnostics, std::string_view file);
 
 }  // namespace bw

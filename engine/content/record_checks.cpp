@@ -50,8 +50,7 @@ void validateDialogueMinigames(const Dialogue& dialogue, Diagnostics& diagnostic
         for (std::size_t j = 0; j < choices.size(); ++j) {
             if (isKnownMinigame(choices[j].minigame)) continue;
             const std::string node = indexKeyPath("nodes", i);
-            diagnostics.error(std::string(file),
-                              joinKeyPath(indexKeyPath(joinKeyPath(node, "choices"), j), "minigame"),
+            diagnostics.error(std::string(file), joinKeyPath(indexKeyPath(joinKeyPath(node, "choices"), j), "minigame"),
                               "no minigame '" + choices[j].minigame + "'");
         }
     }

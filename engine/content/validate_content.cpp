@@ -42,28 +42,32 @@ void validateContent(const ContentDB& db, Diagnostics& out) {
     validateGameConfigFields(db.config, ValidationContext{&db, &out, kConfigFile}, "");
     validateGameConfig(db.config, db.worldState, out);
 
-    eachRecord(db, out, db.factions, "factions", [](const FactionDef& faction, const std::string&, const auto& context) {
-        validateFactionDefFields(faction, context, "");
-    });
+    eachRecord(db, out, db.factions, "factions",
+               [](const FactionDef& faction, const std::string&, const auto& context) {
+                   validateFactionDefFields(faction, context, "");
+               });
 
     // Colours are what references are checked against, so the palettes themselves have no resolver.
     validatePalettes(db.palettes, out, "palettes.json");
 
-    eachRecord(db, out, db.tiles, "tiles",
-               [](const TileDef& tile, const std::string&, const auto& context) { validateTileDefFields(tile, context, ""); });
-
-    eachRecord(db, out, db.objects, "objects", [&](const ObjectTemplate& object, const std::string& file, const auto& context) {
-        validateObjectTemplateFields(object, context, "");
-        validateObjectTemplate(object, out, file);
+    eachRecord(db, out, db.tiles, "tiles", [](const TileDef& tile, const std::string&, const auto& context) {
+        validateTileDefFields(tile, context, "");
     });
+
+    eachRecord(db, out, db.objects, "objects",
+               [&](const ObjectTemplate& object, const std::string& file, const auto& context) {
+                   validateObjectTemplateFields(object, context, "");
+                   validateObjectTemplate(object, out, file);
+               });
 
     validateMumbles(db.config, out);
 
-    eachRecord(db, out, db.npcTemplates, "npcs", [&](const NpcTemplate& npc, const std::string& file, const auto& context) {
-        validateNpcTemplateFields(npc, context, "");
-        validateTemplateStats(npc, db, out, file, "");
-        validateNpcTemplateConfigRefs(npc, db.config, out, file);
-    });
+    eachRecord(db, out, db.npcTemplates, "npcs",
+               [&](const NpcTemplate& npc, const std::string& file, const auto& context) {
+                   validateNpcTemplateFields(npc, context, "");
+                   validateTemplateStats(npc, db, out, file, "");
+                   validateNpcTemplateConfigRefs(npc, db.config, out, file);
+               });
 
     eachRecord(db, out, db.maps, "maps", [&](const MapDoc& map, const std::string& file, const auto&) {
         validateMap(map, &db, out, file);
@@ -71,8 +75,9 @@ void validateContent(const ContentDB& db, Diagnostics& out) {
         validateNpcPlacements(map, db, out, file);
     });
 
-    eachRecord(db, out, db.prefabs, "prefabs",
-               [&](const MapDoc& prefab, const std::string& file, const auto&) { validateMap(prefab, &db, out, file); });
+    eachRecord(db, out, db.prefabs, "prefabs", [&](const MapDoc& prefab, const std::string& file, const auto&) {
+        validateMap(prefab, &db, out, file);
+    });
 
     // Runs without a stats.json too: the empty lists are checked like any others.
     validateStatsFile(db.stats, out, "stats.json");

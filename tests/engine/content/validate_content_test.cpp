@@ -46,13 +46,19 @@ std::vector<Change> changes() {
          edit("config.json", [](ordered_json& c) { c["startMap"] = "nowhere"; }),
          {"error: config.json: startMap: unknown map 'nowhere'"}},
         {"a player look that can't be built",
-         edit("config.json", [](ordered_json& c) { c["playerLook"] = {{"groups", {{{"id", "hair"}, {"name", "Hair"}}}}}; }),
+         edit("config.json",
+              [](ordered_json& c) {
+                  c["playerLook"] = {{"groups", {{{"id", "hair"}, {"name", "Hair"}}}}};
+              }),
          {"error: config.json: playerLook.groups[0].options: must not be empty",
           "error: config.json: playerLook.sprite: the figure sets need a name to start from",
           "error: config.json: playerLook.groups: no group picks the body",
           "error: config.json: playerLook.groups[0]: a group with nothing to pick"}},
         {"XP thresholds that fall or stand still",
-         edit("config.json", [](ordered_json& c) { c["levelXp"] = {300, 300, 200}; }),
+         edit("config.json",
+              [](ordered_json& c) {
+                  c["levelXp"] = {300, 300, 200};
+              }),
          {"error: config.json: levelXp[1]: XP thresholds must increase",
           "error: config.json: levelXp[2]: XP thresholds must increase"}},
         {"a tier that refuses to talk without a line (a warning)",
@@ -64,14 +70,16 @@ std::vector<Change> changes() {
         {"an ending slide's condition with two subjects",
          edit("config.json",
               [](ordered_json& c) {
-                  c["ending"] = {{{"text", "The end."}, {"when", {{"var", "pump_fixed"}, {"eq", 1}, {"skill", "locks"}}}}};
+                  c["ending"] = {
+                      {{"text", "The end."}, {"when", {{"var", "pump_fixed"}, {"eq", 1}, {"skill", "locks"}}}}};
               }),
          {std::string("error: config.json: ending[0].when: ") + kTwoSubjects}},
         {"a body plan and a zone declared twice",
          edit("config.json",
               [](ordered_json& c) {
                   c["combat"]["bodyPlans"].push_back(
-                      {{"id", "human"}, {"zones", {{{"id", "head"}, {"name", "Head"}}, {{"id", "head"}, {"name", "Head"}}}}});
+                      {{"id", "human"},
+                       {"zones", {{{"id", "head"}, {"name", "Head"}}, {{"id", "head"}, {"name", "Head"}}}}});
               }),
          {"error: config.json: combat.bodyPlans[1].id: duplicate body plan 'human'",
           "error: config.json: combat.bodyPlans[1].zones[1].id: duplicate zone 'head'"}},
@@ -83,7 +91,9 @@ std::vector<Change> changes() {
          {"error: factions/wardens.json: name: required field is empty"}},
         {"a colour that isn't hex",
          edit("palettes.json",
-              [](ordered_json& p) { p["palettes"][0]["colors"].push_back({{"role", "grey"}, {"hex", "#12"}}); }),
+              [](ordered_json& p) {
+                  p["palettes"][0]["colors"].push_back({{"role", "grey"}, {"hex", "#12"}});
+              }),
          {"error: palettes.json: palettes[0].colors[3].hex: '#12' is not #RRGGBB or #RRGGBBAA"}},
         {"a tile cheaper to cross than open ground",
          edit("tiles/sand.json", [](ordered_json& t) { t["moveCost"] = 50; }),
@@ -99,7 +109,8 @@ std::vector<Change> changes() {
           "error: objects/pump.json: task.when: condition has a subject but no gte/lte/eq",
           std::string("error: objects/pump.json: sign.lines[0].when: ") + kTwoSubjects}},
         {"an empty minigame is a hold",
-         edit("objects/pump.json", [](ordered_json& o) { o["task"]["minigame"] = ""; }), {}},
+         edit("objects/pump.json", [](ordered_json& o) { o["task"]["minigame"] = ""; }),
+         {}},
         {"mumbling voices declared twice or named but missing",
          edit("config.json",
               [](ordered_json& c) {
@@ -120,7 +131,10 @@ std::vector<Change> changes() {
          edit("npcs/warden.json", [](ordered_json& n) { n["body"] = "horse"; }),
          {"error: npcs/warden.json: body: no body plan 'horse' in config.json combat.bodyPlans"}},
         {"a map's own check",
-         edit("maps/wells.json", [](ordered_json& m) { m["spawns"].push_back({{"id", "far"}, {"pos", {{"x", 9}, {"y", 9}}}}); }),
+         edit("maps/wells.json",
+              [](ordered_json& m) {
+                  m["spawns"].push_back({{"id", "far"}, {"pos", {{"x", 9}, {"y", 9}}}});
+              }),
          {"error: maps/wells.json: spawns[1].pos: outside the map"}},
         {"an exit to a spawn point its map lacks",
          edit("maps/wells.json",
@@ -130,10 +144,16 @@ std::vector<Change> changes() {
               }),
          {"error: maps/wells.json: exits[1].targetSpawn: map 'wells' has no spawn point 'dock'"}},
         {"a placement whose overrides break the template",
-         edit("maps/wells.json", [](ordered_json& m) { m["npcs"][0]["overrides"] = {{"aggroRange", 50}}; }),
+         edit("maps/wells.json",
+              [](ordered_json& m) {
+                  m["npcs"][0]["overrides"] = {{"aggroRange", 50}};
+              }),
          {"error: maps/wells.json: npcs[0] (resolved).aggroRange: must be at most 40"}},
         {"a prefab's own check",
-         edit("prefabs/well_head.json", [](ordered_json& p) { p["objects"][0]["pos"] = {{"x", 5}, {"y", 5}}; }),
+         edit("prefabs/well_head.json",
+              [](ordered_json& p) {
+                  p["objects"][0]["pos"] = {{"x", 5}, {"y", 5}};
+              }),
          {"error: prefabs/well_head.json: objects[0].pos: outside the map"}},
         {"a lock skill with an unknown minigame (no hint)",
          edit("stats.json", [](ordered_json& s) { s["skills"][1]["minigame"] = "lockpick"; }),
@@ -147,7 +167,8 @@ std::vector<Change> changes() {
          {"error: quests/fix_pump.json: title: required field is empty"}},
         {"a stage the journal can't show (a warning)",
          edit("quests/fix_pump.json", [](ordered_json& q) { q["stages"][1]["log"] = ""; }),
-         {"warning: quests/fix_pump.json: stages[1].log: no log entry: the player won't see this stage in the journal"}},
+         {"warning: quests/fix_pump.json: stages[1].log: no log entry: the player won't see this stage in the "
+          "journal"}},
         {"an objective printing a variable that doesn't exist, twice",
          edit("quests/fix_pump.json",
               [](ordered_json& q) { q["stages"][0]["objective"] = "{npc} owes {water_price}, {npc}"; }),
@@ -187,7 +208,10 @@ std::vector<Change> changes() {
               }),
          {"error: achievements/pump_fixed.json: count: a counter needs a count of at least 1"}},
         {"a survey location off the survey map",
-         edit("worldmap.json", [](ordered_json& w) { w["locations"][0]["pos"] = {{"x", 50}, {"y", 5}}; }),
+         edit("worldmap.json",
+              [](ordered_json& w) {
+                  w["locations"][0]["pos"] = {{"x", 50}, {"y", 5}};
+              }),
          {"error: worldmap.json: locations[0].pos: outside the survey map"}},
         {"a rare death style below tier 3 (a warning)",
          edit("death_styles/slump.json", [](ordered_json& s) { s["rare"] = true; }),
