@@ -26,6 +26,13 @@ struct Change {
 
 using Edit = std::function<void(ordered_json&)>;
 
+// One line each, so a failure shows the difference line by line.
+std::string joined(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
 std::function<MemorySource(MemorySource)> edit(const std::string& path, Edit change) {
     return [path, change](MemorySource game) { return withChangedFile(std::move(game), path, change); };
 }
@@ -98,6 +105,8 @@ std::vector<Change> changes() {
         {"a tile cheaper to cross than open ground",
          edit("tiles/sand.json", [](ordered_json& t) { t["moveCost"] = 50; }),
          {"error: tiles/sand.json: moveCost: must be at least 100"}},
+        {"an empty minigame is a hold",
+         edit("objects/lamp.json", [](ordered_json& o) { o["task"] = {{"verb", "Trim"}, {"minigame", ""}}; }), {}},
         {"an object's task with an unknown minigame and shapeless conditions",
          edit("objects/pump.json",
               [](ordered_json& o) {
@@ -108,9 +117,6 @@ std::vector<Change> changes() {
          {"error: objects/pump.json: task.minigame: no minigame 'welding' (see kMinigames; empty: a hold)",
           "error: objects/pump.json: task.when: condition has a subject but no gte/lte/eq",
           std::string("error: objects/pump.json: sign.lines[0].when: ") + kTwoSubjects}},
-        {"an empty minigame is a hold",
-         edit("objects/pump.json", [](ordered_json& o) { o["task"]["minigame"] = ""; }),
-         {}},
         {"mumbling voices declared twice or named but missing",
          edit("config.json",
               [](ordered_json& c) {
@@ -179,7 +185,7 @@ std::vector<Change> changes() {
               [](ordered_json& q) { q["stages"][0]["targets"][0]["label"] = std::string(60, 'x'); }),
          {}},
         {"a step label too long for the HUD (a warning)",
-         edit("quests/fix_pump.json", [&](ordered_json& q) { q["stages"][0]["targets"][0]["label"] = longLabel; }),
+         edit("quests/fix_pump.json", [longLabel](ordered_json& q) { q["stages"][0]["targets"][0]["label"] = longLabel; }),
          {"warning: quests/fix_pump.json: stages[0].targets[0].label: a step is a few words (it's on the HUD): 61 "
           "characters"}},
         {"a step pointing at someone the map doesn't have",
@@ -198,7 +204,7 @@ std::vector<Change> changes() {
          {"error: dialogue/warden_greeting.json: nodes[1].effects.quests[0].stage: quest 'fix_pump' has no stage "
           "'later'"}},
         {"an achievement nothing earns",
-         add("achievements/idle.json", R"({"schemaVersion": 1, "id": "idle", "name": "Idle"})"),
+         add("achievements/idle.json", R"({"schemaVersion": 1, "id": "idle", "name": "Idle", "description": "Wait.", "category": "story"})"),
          {"error: achievements/idle.json: when: nothing earns it: give it a condition, a counter, or both"}},
         {"a counter with no count to reach",
          edit("achievements/pump_fixed.json",
@@ -217,7 +223,7 @@ std::vector<Change> changes() {
          edit("death_styles/slump.json", [](ordered_json& s) { s["rare"] = true; }),
          {"warning: death_styles/slump.json: rare: rare styles only show up at tier 3"}},
         {"a thrown weapon may stack",
-         add("items/bolt.json", R"({"schemaVersion": 1, "id": "bolt", "name": "Bolt", "equip": "weapon",
+         add("items/bolt.json", R"({"schemaVersion": 1, "id": "bolt", "name": "Bolt", "color": "land.rock", "equip": "weapon",
              "stackSize": 20, "weapon": {"skill": "blades", "thrown": true}})"),
          {}},
         {"a chem naming stats nobody has",
@@ -229,10 +235,10 @@ std::vector<Change> changes() {
          {"error: items/canteen.json: chem: unknown skill or attribute 'luck'",
           "error: items/canteen.json: chem: unknown skill or attribute 'calm'"}},
         {"a weapon slot without a weapon (a warning)",
-         add("items/club.json", R"({"schemaVersion": 1, "id": "club", "name": "Club", "equip": "weapon"})"),
+         add("items/club.json", R"({"schemaVersion": 1, "id": "club", "name": "Club", "color": "land.rock", "equip": "weapon"})"),
          {"warning: items/club.json: equip: weapon slot without a weapon component: fights as if unarmed"}},
         {"a worn slot without armour (a warning)",
-         add("items/hat.json", R"({"schemaVersion": 1, "id": "hat", "name": "Hat", "equip": "head"})"),
+         add("items/hat.json", R"({"schemaVersion": 1, "id": "hat", "name": "Hat", "color": "land.rock", "equip": "head"})"),
          {"warning: items/hat.json: equip: worn, but no armour component: does nothing"}},
         {"a worn item that stacks (a warning)",
          edit("items/knife.json", [](ordered_json& i) { i["stackSize"] = 3; }),
@@ -241,11 +247,11 @@ std::vector<Change> changes() {
          edit("items/knife.json", [](ordered_json& i) { i["weapon"]["damageMin"] = 5; }),
          {"error: items/knife.json: weapon.damageMax: less than damageMin"}},
         {"armour naming an unknown stat",
-         add("items/vest.json", R"({"schemaVersion": 1, "id": "vest", "name": "Vest", "equip": "armor",
+         add("items/vest.json", R"({"schemaVersion": 1, "id": "vest", "name": "Vest", "color": "land.rock", "equip": "armor",
              "armor": {"skills": [{"id": "blades", "value": 1}, {"id": "charm", "value": 1}]}})"),
          {"error: items/vest.json: armor.skills: unknown skill or attribute 'charm'"}},
         {"a chem nobody can take",
-         add("items/weed.json", R"({"schemaVersion": 1, "id": "weed", "name": "Weed", "chem": {}})"),
+         add("items/weed.json", R"({"schemaVersion": 1, "id": "weed", "name": "Weed", "color": "land.rock", "chem": {}})"),
          {"error: items/weed.json: chem: a chem needs a use (that's how it's taken)"}},
         {"an enum default past its values",
          edit("worldstate.json", [](ordered_json& w) { w["variables"][2]["default"] = 5; }),
@@ -267,6 +273,17 @@ TEST(ValidateContent, TheSampleGameGivesNoFinding) {
     EXPECT_EQ(diagnosticLines(again), Lines{});
 }
 
+// Nothing to load still leaves the defaults, and every step runs over them: the configuration lacks
+// the player's template and spawn, and a game needs a palette.
+TEST(ValidateContent, AnEmptySourceIsCheckedThroughItsDefaults) {
+    const ContentDB db(MemorySource{});
+    EXPECT_EQ(diagnosticLines(db.diagnostics), (Lines{"error: config.json: file not found",
+                                                      "error: palettes.json: file not found",
+                                                      "error: config.json: playerTemplate: required id is empty",
+                                                      "error: config.json: playerSpawn: required id is empty",
+                                                      "error: palettes.json: palettes: must not be empty"}));
+}
+
 TEST(ValidateContent, EachChangeGivesItsFindings) {
     for (const Change& change : changes()) {
         const ContentDB db(change.apply(sampleGameInMemory()));
@@ -282,12 +299,12 @@ TEST(ValidateContent, AllChangesTogetherGiveEveryFindingInThePassOrder) {
         golden.insert(golden.end(), change.expected.begin(), change.expected.end());
     }
     const ContentDB db(game);
-    EXPECT_EQ(diagnosticLines(db.diagnostics), golden);
+    EXPECT_EQ(joined(diagnosticLines(db.diagnostics)), joined(golden));
 
     // The pass reads the database only: run again into another list, it says the same.
     Diagnostics again;
     validateContent(db, again);
-    EXPECT_EQ(diagnosticLines(again), golden);
+    EXPECT_EQ(joined(diagnosticLines(again)), joined(golden));
 }
 
 }  // namespace
