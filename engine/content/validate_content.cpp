@@ -5,6 +5,7 @@
 
 #include "engine/content/config/game_config_field_checks.hpp"
 #include "engine/content/config_checks.hpp"
+#include "engine/content/db/record_files.hpp"
 #include "engine/content/dialogue_checks.hpp"
 #include "engine/content/item_checks.hpp"
 #include "engine/content/map/map_checks.hpp"
@@ -24,16 +25,13 @@ namespace bw {
 
 namespace {
 
-// Each record of a table, in id order, with the name of the file it was read from (a record is
-// filed only under its file's stem) and a context for its field walk.
+// Each record of a table in id order, with its file's name and a context for its field walk.
 template <class T, class Check>
 void eachRecord(const ContentDB& db, Diagnostics& diagnostics, const RecordTable<T>& table, std::string_view folder,
                 Check check) {
-    std::string file;
-    for (const auto& [id, record] : table) {
-        file.assign(folder).append("/").append(id).append(".json");
+    forEachRecordFile(table, folder, [&](const T& record, std::string_view file) {
         check(record, file, ValidationContext{&db, &diagnostics, file});
-    }
+    });
 }
 
 }  // namespace
@@ -42,20 +40,19 @@ void validateContent(const ContentDB& db, Diagnostics& out) {
     validateGameConfigFields(db.config, ValidationContext{&db, &out, kConfigFile}, "");
     validateGameConfig(db.config, db.worldState, out);
 
-    eachRecord(db, out, db.factions, "factions",
-               [](const FactionDef& faction, const std::string&, const auto& context) {
-                   validateFactionDefFields(faction, context, "");
-               });
+    eachRecord(db, out, db.factions, "factions", [](const FactionDef& faction, std::string_view, const auto& context) {
+        validateFactionDefFields(faction, context, "");
+    });
 
     // Colours are what references are checked against, so the palettes themselves have no resolver.
     validatePalettes(db.palettes, out, "palettes.json");
 
-    eachRecord(db, out, db.tiles, "tiles", [](const TileDef& tile, const std::string&, const auto& context) {
+    eachRecord(db, out, db.tiles, "tiles", [](const TileDef& tile, std::string_view, const auto& context) {
         validateTileDefFields(tile, context, "");
     });
 
     eachRecord(db, out, db.objects, "objects",
-               [&](const ObjectTemplate& object, const std::string& file, const auto& context) {
+               [&](const ObjectTemplate& object, std::string_view file, const auto& context) {
                    validateObjectTemplateFields(object, context, "");
                    validateObjectTemplate(object, out, file);
                });
@@ -63,31 +60,30 @@ void validateContent(const ContentDB& db, Diagnostics& out) {
     validateMumbles(db.config, out);
 
     eachRecord(db, out, db.npcTemplates, "npcs",
-               [&](const NpcTemplate& npc, const std::string& file, const auto& context) {
+               [&](const NpcTemplate& npc, std::string_view file, const auto& context) {
                    validateNpcTemplateFields(npc, context, "");
                    validateTemplateStats(npc, db, out, file, "");
                    validateNpcTemplateConfigRefs(npc, db.config, out, file);
                });
 
-    eachRecord(db, out, db.maps, "maps", [&](const MapDoc& map, const std::string& file, const auto&) {
+    eachRecord(db, out, db.maps, "maps", [&](const MapDoc& map, std::string_view file, const auto&) {
         validateMap(map, &db, out, file);
         validateMapExits(map, db, out, file);
         validateNpcPlacements(map, db, out, file);
     });
 
-    eachRecord(db, out, db.prefabs, "prefabs", [&](const MapDoc& prefab, const std::string& file, const auto&) {
-        validateMap(prefab, &db, out, file);
-    });
+    eachRecord(db, out, db.prefabs, "prefabs",
+               [&](const MapDoc& prefab, std::string_view file, const auto&) { validateMap(prefab, &db, out, file); });
 
     // Runs without a stats.json too: the empty lists are checked like any others.
     validateStatsFile(db.stats, out, "stats.json");
     validateSkillMinigames(db.stats, out);
 
-    eachRecord(db, out, db.dialogues, "dialogue", [&](const Dialogue& dialogue, const std::string& file, const auto&) {
+    eachRecord(db, out, db.dialogues, "dialogue", [&](const Dialogue& dialogue, std::string_view file, const auto&) {
         validateDialogueMinigames(dialogue, out, file);
     });
 
-    eachRecord(db, out, db.quests, "quests", [&](const QuestDef& quest, const std::string& file, const auto& context) {
+    eachRecord(db, out, db.quests, "quests", [&](const QuestDef& quest, std::string_view file, const auto& context) {
         validateQuestDefFields(quest, context, "");
         validateQuest(quest, out, file);
         validateQuestTargets(quest, db, out, file);
@@ -96,7 +92,7 @@ void validateContent(const ContentDB& db, Diagnostics& out) {
     validateQuestReferences(db, out);
 
     eachRecord(db, out, db.achievements, "achievements",
-               [&](const AchievementDef& achievement, const std::string& file, const auto& context) {
+               [&](const AchievementDef& achievement, std::string_view file, const auto& context) {
                    validateAchievementDefFields(achievement, context, "");
                    validateAchievement(achievement, out, file);
                });
@@ -106,12 +102,12 @@ void validateContent(const ContentDB& db, Diagnostics& out) {
     validateSurveyMap(db.surveyMap, db, out);
 
     eachRecord(db, out, db.deathStyles, "death_styles",
-               [&](const DeathStyle& style, const std::string& file, const auto& context) {
+               [&](const DeathStyle& style, std::string_view file, const auto& context) {
                    validateDeathStyleFields(style, context, "");
                    validateDeathStyle(style, out, file);
                });
 
-    eachRecord(db, out, db.items, "items", [&](const ItemDef& item, const std::string& file, const auto& context) {
+    eachRecord(db, out, db.items, "items", [&](const ItemDef& item, std::string_view file, const auto& context) {
         validateItemDefFields(item, context, "");
         validateItem(item, db.stats, out, file);
     });
@@ -119,12 +115,12 @@ void validateContent(const ContentDB& db, Diagnostics& out) {
     validateWorldStateFields(db.worldState, db, out, "worldstate.json");
     validateWorldState(db.worldState, out, "worldstate.json");
 
-    eachRecord(db, out, db.dialogues, "dialogue", [&](const Dialogue& dialogue, const std::string& file, const auto&) {
+    eachRecord(db, out, db.dialogues, "dialogue", [&](const Dialogue& dialogue, std::string_view file, const auto&) {
         validateDialogueFields(dialogue, db, out, file);
         validateDialogue(dialogue, out, file);
     });
 
-    eachRecord(db, out, db.perks, "perks", [&](const PerkDef& perk, const std::string& file, const auto& context) {
+    eachRecord(db, out, db.perks, "perks", [&](const PerkDef& perk, std::string_view file, const auto& context) {
         validatePerkDefFields(perk, context, "");
         validatePerks(perk, db, out, file);
     });
