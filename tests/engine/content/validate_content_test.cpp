@@ -136,6 +136,13 @@ std::vector<Change> changes() {
         {"a template's body plan config.json lacks (not repeated for its placements)",
          edit("npcs/warden.json", [](ordered_json& n) { n["body"] = "horse"; }),
          {"error: npcs/warden.json: body: no body plan 'horse' in config.json combat.bodyPlans"}},
+        {"an exit into a prefab is left to the field check of its map",
+         edit("maps/wells.json",
+              [](ordered_json& m) {
+                  m["exits"][0]["targetMap"] = "well_head";
+                  m["exits"][0]["targetSpawn"] = "nowhere";
+              }),
+         {"error: maps/wells.json: exits[0].targetMap: unknown map 'well_head'"}},
         {"a map's own check",
          edit("maps/wells.json",
               [](ordered_json& m) {
