@@ -1,7 +1,8 @@
 // Loading a generated game of 2,000 content files into the content database, from memory and from
 // a folder, beside nlohmann::ordered_json::parse alone on the same files: files per second (of
-// processor time), the ratio to the parse (target: loading costs at most 1.5x the parse alone) and
-// peak heap memory.
+// processor time), peak heap memory, the time of building the database (loading and the
+// validate-all pass, target: under 0.5 s on one thread), the pass alone on the loaded database, and
+// the ratio of loading without the pass to the parse (target: at most 1.5x).
 #include <malloc.h>
 #include <unistd.h>
 #include <sys/resource.h>
@@ -21,6 +22,7 @@
 #include "bench/generated_game.hpp"
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/db/folder_source.hpp"
+#include "engine/content/validate_content.hpp"
 
 // ---- Heap accounting: every allocation of the program goes through these ------------------------
 
@@ -121,10 +123,14 @@ int main() {
                   [] {}};
     Measure fromMemory{[&] { db.emplace(game); }, [&] { db.reset(); }};
     Measure fromFolder{[&] { db.emplace(source); }, [&] { db.reset(); }};
+    // The pass again on the database the memory run built, into a list of its own.
+    bw::Diagnostics passFindings;
+    Measure validation{[&] { bw::validateContent(*db, passFindings); }, [&] { passFindings = {}; }};
     std::size_t diagnostics = 0, records = 0;
     for (int round = 0; round < kRounds; ++round) {
         parse.time();
         fromMemory.time();
+        validation.time();
         diagnostics = db->diagnostics.size();
         records = db->tiles.size() + db->objects.size() + db->npcTemplates.size() + db->items.size() +
                   db->dialogues.size() + db->quests.size() + db->perks.size() + db->factions.size() +
@@ -133,6 +139,7 @@ int main() {
     }
     parse.weigh();
     fromMemory.weigh();
+    validation.weigh();
     fromFolder.weigh();
     db.reset();
     fs::remove_all(folder);
@@ -145,10 +152,17 @@ int main() {
                 kFiles / fromMemory.seconds, mib(fromMemory.peakBytes));
     std::printf("ContentDB from a folder    %8.1f ms  %9.0f files/s  peak heap %7.2f MiB\n", fromFolder.seconds * 1e3,
                 kFiles / fromFolder.seconds, mib(fromFolder.peakBytes));
+    std::printf("validateContent alone      %8.1f ms  %9.0f files/s  peak heap %7.2f MiB\n", validation.seconds * 1e3,
+                kFiles / validation.seconds, mib(validation.peakBytes));
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     std::printf("process peak resident: %.1f MiB\n", usage.ru_maxrss / 1024.0);
-    std::printf("loading / parse alone: %.2fx from memory, %.2fx from a folder (target <= 1.5x)\n",
-                fromMemory.seconds / parse.seconds, fromFolder.seconds / parse.seconds);
-    return diagnostics == 0 ? 0 : 1;
+    std::printf("load + validate, one thread: %.1f ms from memory, %.1f ms from a folder (target < 500 ms)\n",
+                fromMemory.seconds * 1e3, fromFolder.seconds * 1e3);
+    // Building the database runs the pass, so loading alone is what is left once the pass is taken off.
+    std::printf("loading without the pass / parse alone: %.2fx from memory, %.2fx from a folder (target <= 1.5x)\n",
+                (fromMemory.seconds - validation.seconds) / parse.seconds,
+                (fromFolder.seconds - validation.seconds) / parse.seconds);
+    const bool fast = fromMemory.seconds < 0.5 && fromFolder.seconds < 0.5;
+    return diagnostics == 0 && passFindings.empty() && fast ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/content/db/record_files.hpp"
 #include "engine/content/shared/condition_checks.hpp"
 
 namespace bw {
@@ -125,11 +126,9 @@ private:
 template <class T, class Walk>
 void eachRecord(const ContentDB& db, Diagnostics& diagnostics, const RecordTable<T>& table, std::string_view folder,
                 Walk walk) {
-    std::string file;
-    for (const auto& [id, record] : table) {
-        file.assign(folder).append("/").append(id).append(".json");
+    forEachRecordFile(table, folder, [&](const T& record, std::string_view file) {
         walk(record, ReferenceChecker(db, diagnostics, file));
-    }
+    });
 }
 
 void walkDialogue(const Dialogue& dialogue, const ReferenceChecker& check) {

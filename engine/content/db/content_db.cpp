@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/content/palette_colors.hpp"
+#include "engine/content/validate_content.hpp"
 
 namespace bw {
 
@@ -60,6 +61,7 @@ ContentDB::ContentDB(const IContentSource& source) : generation_(nextGeneration(
     loadMapDir(source, "prefabs", prefabs, diagnostics);
     loadOptionalRootFile(source, "worldmap.json", surveyMap, diagnostics, readSurveyMap);
     loadOptionalRootFile(source, "worldstate.json", worldState, diagnostics, readWorldState);
+    validateContent(*this, diagnostics);
 }
 
 ContentDB::~ContentDB() = default;

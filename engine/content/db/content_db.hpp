@@ -37,7 +37,8 @@ class ContentDB final : public RefResolver {
 public:
     // Reads config.json over the defaults, palettes.json, stats.json if present, the record folders
     // (tiles, objects, maps, perks, npcs, dialogue, items, death_styles, quests, factions,
-    // achievements, prefabs), then worldmap.json and worldstate.json if present. The source is not kept.
+    // achievements, prefabs), then worldmap.json and worldstate.json if present, and last runs the
+    // validate-all pass (validate_content.hpp) into `diagnostics`. The source is not kept.
     explicit ContentDB(const IContentSource& source);
     ~ContentDB() override;
 

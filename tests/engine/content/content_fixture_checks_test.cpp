@@ -1,7 +1,7 @@
-// Every content fixture of tests/data runs through the record checks without a fault (the suite runs
-// under the sanitizers): each configuration fixture as the game's config.json, the map fixtures as
-// maps of the sample game, and the condition and effects fixtures wherever the checks meet
-// conditions and outcomes.
+// Every content fixture of tests/data runs through the validate-all pass (which building the database
+// runs) and the record checks without a fault (the suite runs under the sanitizers): each
+// configuration fixture as the game's config.json, the map fixtures as maps of the sample game, and
+// the condition and effects fixtures wherever the checks meet conditions and outcomes.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/generated_game.hpp"
+#include "tests/engine/content/loading_findings.hpp"
 #include "tests/engine/content/record_checks_support.hpp"
 
 namespace bw::test {
@@ -74,6 +75,8 @@ TEST(ContentFixtures, RunThroughEveryRecordCheckUnderEachConfiguration) {
         const Lines lines = recordCheckLines(db);
         EXPECT_FALSE(lines.empty()) << config;
         EXPECT_EQ(recordCheckLines(db), lines) << config;
+        // The pass's findings close the database's list, and a second run says the same.
+        EXPECT_LT(loadingFindings(db).size(), db.diagnostics.size()) << config;
     }
 }
 

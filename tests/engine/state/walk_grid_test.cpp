@@ -6,6 +6,7 @@
 
 #include <limits>
 
+#include "engine/content/loading_findings.hpp"
 #include "world_fixture.hpp"
 
 namespace bw {
@@ -148,7 +149,8 @@ TEST_F(WalkGrids, AWalkersGridIsTheMapsWithItsOwnObstaclesAndTheExitsClosed) {
 }
 
 TEST_F(WalkGrids, TheSampleGamesTownAsItsWalkersSeeIt) {
-    ASSERT_EQ(db.diagnostics.errorCount() + db.diagnostics.warningCount(), 0u) << "the test content reads clean";
+    // The fixture's extra tiles and items stretch the limits on purpose; only reading must be clean.
+    ASSERT_EQ(test::loadingLines(db), std::vector<std::string>{}) << "the test content reads clean";
     const MapDoc* wells = db.findMap("wells");
     ASSERT_NE(wells, nullptr);
     // Sand all over; rocks in the corners, the pump and the lamp post stand in the way.

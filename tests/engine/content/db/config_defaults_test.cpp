@@ -8,6 +8,7 @@
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/db/memory_source.hpp"
 #include "render/schema/schema_testing.hpp"
+#include "tests/engine/content/loading_findings.hpp"
 
 namespace bw::test {
 namespace {
@@ -140,7 +141,7 @@ TEST(ConfigDefaults, ADefaultMadeConfigurationHoldsExactlyTheTable) { expectDefa
 TEST(ConfigDefaults, AConfigWithOnlyItsVersionOrNoConfigAtAllKeepsTheTable) {
     const ContentDB versionOnly(MemorySource{{"config.json", R"({"schemaVersion": 1})"},
                                              {"palettes.json", R"({"schemaVersion": 1, "palettes": []})"}});
-    EXPECT_EQ(versionOnly.diagnostics.size(), 0u);
+    EXPECT_EQ(loadingLines(versionOnly), std::vector<std::string>{});
     expectDefaults(versionOnly.config);
 
     const ContentDB noConfig(MemorySource{{"palettes.json", R"({"schemaVersion": 1, "palettes": []})"}});
@@ -150,7 +151,7 @@ TEST(ConfigDefaults, AConfigWithOnlyItsVersionOrNoConfigAtAllKeepsTheTable) {
 TEST(ConfigDefaults, ASectionGivenInPartKeepsTheRestOfItsDefaults) {
     const ContentDB db(MemorySource{{"config.json", R"({"schemaVersion": 1, "combat": {"hpBase": 20}})"},
                                     {"palettes.json", R"({"schemaVersion": 1, "palettes": []})"}});
-    EXPECT_EQ(diagnosticLines(db.diagnostics), std::vector<std::string>{});
+    EXPECT_EQ(loadingLines(db), std::vector<std::string>{});
     Values expected = kDefaults;
     expected["combat.hpBase"] = "20";
     Values values = nonZeroValues(db.config);

@@ -8,6 +8,7 @@
 
 #include "engine/content/db/content_db.hpp"
 #include "tests/engine/content/db/every_record_fields.hpp"
+#include "tests/engine/content/loading_findings.hpp"
 #include "render/schema/schema_testing.hpp"
 #include "tests/engine/content/sample_game.hpp"
 
@@ -151,7 +152,7 @@ TEST(ContentDB, ExistsAnswersForEveryKindOfReference) {
 
 TEST(ContentDB, OptionalRootFilesMayBeAbsentWithoutAWord) {
     const ContentDB db(minimalGame());
-    EXPECT_EQ(diagnosticLines(db.diagnostics), Lines{});
+    EXPECT_EQ(loadingLines(db), Lines{});
     EXPECT_EQ(db.config, GameConfig{});
     EXPECT_EQ(db.stats, StatsFile{});
     EXPECT_EQ(db.worldState, WorldState{});
@@ -167,16 +168,15 @@ TEST(ContentDB, MissingRequiredFilesAreErrorsAndEverythingElseStillLoads) {
     source.remove("config.json");
     source.remove("palettes.json");
     const ContentDB db(source);
-    EXPECT_EQ(diagnosticLines(db.diagnostics),
+    EXPECT_EQ(loadingLines(db),
               (Lines{"error: config.json: file not found", "error: palettes.json: file not found"}));
-    EXPECT_EQ(db.diagnostics.errorCount(), 2u);
     EXPECT_EQ(db.config, GameConfig{});
     EXPECT_EQ(db.palettes, PaletteFile{});
     EXPECT_NE(db.findQuest("fix_pump"), nullptr);
     EXPECT_EQ(db.stats.skills.size(), 2u);
 
     const ContentDB empty(MemorySource{});
-    EXPECT_EQ(empty.diagnostics.errorCount(), 2u);
+    EXPECT_EQ(loadingLines(empty), (Lines{"error: config.json: file not found", "error: palettes.json: file not found"}));
 }
 
 // Every file goes through the same envelope check; a file that fails it leaves nothing behind.
@@ -221,7 +221,7 @@ TEST(ContentDB, EnvelopeFailuresAreReportedOnceAndLeaveNoRecord) {
         MemorySource source = minimalGame();
         source.add("tiles/sand.json", c.text);
         const ContentDB db(source);
-        EXPECT_EQ(diagnosticLines(db.diagnostics), c.expected) << c.name;
+        EXPECT_EQ(loadingLines(db), c.expected) << c.name;
         EXPECT_TRUE(db.tiles.empty()) << c.name;
     }
 
@@ -233,7 +233,7 @@ TEST(ContentDB, EnvelopeFailuresAreReportedOnceAndLeaveNoRecord) {
     source.add("worldstate.json", "[]");
     source.add("worldmap.json", R"({"name": "x")");
     const ContentDB db(source);
-    EXPECT_EQ(diagnosticLines(db.diagnostics),
+    EXPECT_EQ(loadingLines(db),
               (Lines{"error: config.json: schemaVersion: file is schema version 2, this engine reads up to 1",
                      "error: stats.json: schemaVersion: must be 1 or higher",
                      "error: worldmap.json: invalid JSON (syntax error)",
@@ -257,7 +257,7 @@ TEST(ContentDB, RecordsAreFiledOnlyUnderTheirFileName) {
     source.add("tiles/a10.json", R"({"schemaVersion": 1, "id": "a10"})");
     source.add("tiles/deep/mud.json", R"({"schemaVersion": 1, "id": "mud"})");
     const ContentDB db(source);
-    EXPECT_EQ(diagnosticLines(db.diagnostics),
+    EXPECT_EQ(loadingLines(db),
               (Lines{"error: tiles/sand.json: id: id 'dune' does not match the file name 'sand'",
                      "error: tiles/rock.json: id: id '' does not match the file name 'rock'"}));
     // Byte-wise id order, whatever the listing's: upper case first, a10 before a9; ".json" with no
@@ -288,14 +288,14 @@ private:
 TEST(ContentDB, ASecondReadingOfAnIdReportsItsMessagesAndIsDropped) {
     const ContentDB db(ChangingSource{});
     EXPECT_EQ(db.tiles.at("sand").name, "First");
-    EXPECT_EQ(diagnosticLines(db.diagnostics), Lines{"warning: tiles/sand.json: colour: unknown key, ignored (typo?)"});
+    EXPECT_EQ(loadingLines(db), Lines{"warning: tiles/sand.json: colour: unknown key, ignored (typo?)"});
 }
 
 TEST(ContentDB, AFieldOfTheWrongTypeKeepsItsDefaultAndTheRecordIsFiled) {
     MemorySource source = minimalGame();
     source.add("tiles/sand.json", R"({"schemaVersion": 1, "id": "sand", "name": "Sand", "moveCost": "slow"})");
     const ContentDB db(source);
-    EXPECT_EQ(diagnosticLines(db.diagnostics), Lines{"error: tiles/sand.json: moveCost: expected an integer, got string"});
+    EXPECT_EQ(loadingLines(db), Lines{"error: tiles/sand.json: moveCost: expected an integer, got string"});
     ASSERT_NE(db.findTile("sand"), nullptr);
     EXPECT_EQ(db.findTile("sand")->moveCost, TileDef{}.moveCost);
     EXPECT_EQ(db.findTile("sand")->name, "Sand");
@@ -311,7 +311,7 @@ TEST(ContentDB, FilesLoadInTheirFixedOrder) {
         source.add(root, "[]");
     const ContentDB db(source);
     Lines files;
-    for (const auto& entry : db.diagnostics) files.push_back(entry.file);
+    for (const auto& entry : loadingFindings(db)) files.push_back(entry.file);
     EXPECT_EQ(files, (Lines{"config.json", "palettes.json", "stats.json", "tiles/x.json", "objects/x.json",
                             "maps/x.json", "perks/x.json", "npcs/x.json", "dialogue/x.json", "items/x.json",
                             "death_styles/x.json", "quests/x.json", "factions/x.json", "achievements/x.json",
@@ -325,7 +325,7 @@ TEST(ContentDB, EveryFolderFilesItsOwnRecordType) {
                                "quests", "factions", "achievements", "prefabs"})
         source.add(std::string(folder) + "/same.json", record);
     const ContentDB db(source);
-    EXPECT_EQ(diagnosticLines(db.diagnostics), Lines{});
+    EXPECT_EQ(loadingLines(db), Lines{});
     EXPECT_EQ(db.tiles.size() + db.objects.size() + db.maps.size() + db.perks.size() + db.npcTemplates.size() +
                   db.dialogues.size() + db.items.size() + db.deathStyles.size() + db.quests.size() +
                   db.factions.size() + db.achievements.size() + db.prefabs.size(),

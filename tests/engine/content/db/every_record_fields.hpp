@@ -1,6 +1,6 @@
 // Test helper: the field checks of every file of a database, with the database resolving references
-// (palettes.json without, as it is checked). Until the whole-content pass exists, this is what keeps
-// fixtures honest about their ids, references and required fields.
+// (palettes.json without, as it is checked): the field walks alone, apart from the rest of the
+// validate-all pass, so a fixture's ids, references and required fields are checked on their own.
 #pragma once
 
 #include <string>

@@ -14,6 +14,7 @@
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/db/folder_source.hpp"
 #include "render/schema/schema_testing.hpp"
+#include "tests/engine/content/loading_findings.hpp"
 
 namespace bw {
 namespace {
@@ -126,8 +127,8 @@ TEST_F(FolderSourceTest, FilesThatCannotBeReadComeBackEmpty) {
     EXPECT_EQ(source.read("config.json"), std::string());
     EXPECT_EQ(source.read("palettes.json"), std::string());
     const ContentDB db(source);
-    EXPECT_EQ(diagnosticLines(db.diagnostics), (Lines{"error: config.json: invalid JSON (syntax error)",
-                                                      "error: palettes.json: invalid JSON (syntax error)"}));
+    EXPECT_EQ(test::loadingLines(db), (Lines{"error: config.json: invalid JSON (syntax error)",
+                                       "error: palettes.json: invalid JSON (syntax error)"}));
 
     write(game_ / "tiles" / "locked.json", R"({"schemaVersion": 1, "id": "locked"})");
     fs::permissions(game_ / "tiles" / "locked.json", fs::perms::none);
@@ -142,7 +143,7 @@ TEST_F(FolderSourceTest, AFolderThatCannotBeOpenedHasNothing) {
     EXPECT_EQ(source.list(""), Lines{});
     EXPECT_EQ(source.read("config.json"), std::nullopt);
     const ContentDB db(source);
-    EXPECT_EQ(db.diagnostics.errorCount(), 2u);
+    EXPECT_EQ(test::loadingLines(db), (Lines{"error: config.json: file not found", "error: palettes.json: file not found"}));
 }
 
 TEST_F(FolderSourceTest, KeepsReadingTheFolderItOpenedWhenItIsRenamed) {

@@ -13,10 +13,13 @@ namespace {
 
 std::unique_ptr<ContentDB> gameWithHudPalette() {
     MemorySource source = test::sampleGameInMemory();
-    source.remove("palettes.json");
-    source.add("palettes.json", R"({"schemaVersion": 1, "palettes": [{"id": "hud", "name": "HUD", "colors": [
+    // Beside the sample's own palettes, which the rest of its content names.
+    ordered_json palettes = ordered_json::parse(source.read("palettes.json").value());
+    palettes["palettes"].push_back(ordered_json::parse(R"({"id": "hud", "name": "HUD", "colors": [
         {"role": "pale", "hex": "#F0F0F0"}, {"role": "ink", "hex": "#10203080"}, {"role": "slate", "hex": "#304050"},
-        {"role": "rust", "hex": "#A04020"}, {"role": "lime", "hex": "#80FF40"}, {"role": "red", "hex": "#FF2020"}]}]})");
+        {"role": "rust", "hex": "#A04020"}, {"role": "lime", "hex": "#80FF40"}, {"role": "red", "hex": "#FF2020"}]})"));
+    source.remove("palettes.json");
+    source.add("palettes.json", palettes.dump());
     auto db = std::make_unique<ContentDB>(source);
     for (const Diagnostic& d : db->diagnostics) ADD_FAILURE() << d.toText();
     return db;
