@@ -13,7 +13,7 @@
 #include "engine/rules/world_variables.hpp"
 #include "engine/state/day_clock.hpp"
 #include "engine/state/item_stacks.hpp"
-#include "tests/engine/sim/sim_fixture.hpp"
+#include "tests/engine/sim/actors_fixture.hpp"
 
 namespace bw::test {
 namespace {
