@@ -72,6 +72,11 @@ std::int32_t removeItems(std::vector<KitItem>& stacks, std::string_view item, st
     return clampedInt32(taken);
 }
 
+void unequipMissing(Kit& kit) {
+    for (std::string* slot : {&kit.weapon, &kit.armor, &kit.head, &kit.trinket})
+        if (!slot->empty() && countItem(kit.items, *slot) == 0) slot->clear();
+}
+
 void reequipChangedOutOf(const ContentDB& db, Kit& kit) {
     for (const std::string& id : kit.changedOutOf) {
         const ItemDef* def = db.findItem(id);

@@ -32,6 +32,10 @@ void addItems(std::vector<KitItem>& stacks, const ContentDB& db, std::string_vie
 // many it took (less than n when there were not that many).
 std::int32_t removeItems(std::vector<KitItem>& stacks, std::string_view item, std::int32_t n);
 
+// Empties each slot (weapon, armour, head, trinket) whose item is no longer carried, so nothing is
+// worn or held that was given away, taken or used up.
+void unequipMissing(Kit& kit);
+
 // Puts each item of `changedOutOf` back into its empty slot when it is still carried, then empties
 // `changedOutOf`, whether or not everything went back on.
 void reequipChangedOutOf(const ContentDB& db, Kit& kit);

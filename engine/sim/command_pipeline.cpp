@@ -1,0 +1,43 @@
+// Command validation and application through the command table.
+#include "engine/sim/command_pipeline.hpp"
+
+#include "engine/sim/command_table.hpp"
+#include "engine/sim/map_triggers.hpp"
+
+namespace bw {
+namespace {
+
+static_assert(kShipFightRefused == 0x149a005 && kAtTableRefused == 0x141a005,
+              "the gates' masks are part of the game program's interface");
+
+bool inMask(CommandMask mask, std::uint32_t tag) { return tag < 32 && (mask >> tag & 1) != 0; }
+
+}  // namespace
+
+CommandVerdict validateCommand(const GameState& state, const ContentDB& db, const Command& command,
+                               std::uint8_t player) {
+    const std::uint32_t tag = commandTag(command);
+    if (state.onWorldMap && !inMask(kOnTheRoadAllowed, tag)) return CommandVerdict::refuse(refusal::kOnTheRoad);
+    if (state.shipBattle && inMask(kShipFightRefused, tag)) return CommandVerdict::refuse(refusal::kShipInFight);
+    if (state.table && state.table->player == player && inMask(kAtTableRefused, tag))
+        return CommandVerdict::refuse(refusal::kAtTable);
+    return commandHandlers(tag).validate(CommandContext{state, db, player}, command);
+}
+
+EventList applyCommandUnchecked(GameState& state, const ContentDB& db, const Command& command, std::uint8_t player) {
+    return commandHandlers(commandTag(command)).apply(ApplyContext{state, db, player}, command);
+}
+
+EventList applyCommand(GameState& state, const ContentDB& db, const Command& command, std::uint8_t player,
+                       CommandVerdict* verdict) {
+    CommandVerdict checked = validateCommand(state, db, command, player);
+    const bool ok = checked.ok;
+    if (verdict != nullptr) *verdict = std::move(checked);
+    if (!ok) return {};
+    EventList events = applyCommandUnchecked(state, db, command, player);
+    state.updateWornBonuses(db);
+    runMapTriggers(state, db, events);
+    return events;
+}
+
+}  // namespace bw

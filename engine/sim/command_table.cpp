@@ -1,0 +1,67 @@
+// The command table. One line per command, in tag order: a built family registers its pair with
+// commandEntry<Alternative, validateX, applyX>("X").
+#include "engine/sim/command_table.hpp"
+
+#include <cassert>
+#include <string>
+
+namespace bw {
+
+std::string notHandledYet(std::string_view name) { return "not handled yet: " + std::string(name); }
+
+CommandVerdict refuseNotHandled(const CommandContext&, const Command& command) {
+    return CommandVerdict::refuse(notHandledYet(commandHandlers(commandTag(command)).name));
+}
+
+EventList reportNotHandled(const ApplyContext&, const Command& command) {
+    return {LogLine{notHandledYet(commandHandlers(commandTag(command)).name)}};
+}
+
+namespace {
+
+constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
+    notHandledEntry<MoveTo>("MoveTo"),
+    notHandledEntry<PickPerk>("PickPerk"),
+    notHandledEntry<Interact>("Interact"),
+    notHandledEntry<ChooseReply>("ChooseReply"),
+    notHandledEntry<DropItem>("DropItem"),
+    notHandledEntry<Equip>("Equip"),
+    notHandledEntry<Unequip>("Unequip"),
+    notHandledEntry<UseItem>("UseItem"),
+    notHandledEntry<TakeFromContainer>("TakeFromContainer"),
+    notHandledEntry<PutInContainer>("PutInContainer"),
+    notHandledEntry<Buy>("Buy"),
+    notHandledEntry<Sell>("Sell"),
+    notHandledEntry<EndTrade>("EndTrade"),
+    notHandledEntry<Attack>("Attack"),
+    notHandledEntry<EndTurn>("EndTurn"),
+    notHandledEntry<TalkTo>("TalkTo"),
+    notHandledEntry<TravelTo>("TravelTo"),
+    notHandledEntry<CreateCharacter>("CreateCharacter"),
+    notHandledEntry<RaiseSkill>("RaiseSkill"),
+    notHandledEntry<PlaceDecoration>("PlaceDecoration"),
+    notHandledEntry<TakeDecoration>("TakeDecoration"),
+    notHandledEntry<GiveItem>("GiveItem"),
+    notHandledEntry<WorkAt>("WorkAt"),
+    notHandledEntry<SendToTask>("SendToTask"),
+    notHandledEntry<PickLock>("PickLock"),
+    notHandledEntry<ShipOrder>("ShipOrder"),
+    notHandledEntry<TableAction>("TableAction"),
+};
+
+// A line in the wrong place would send commands to another kind's pair.
+constexpr bool inTagOrder() {
+    for (std::uint32_t tag = 0; tag < kCommandKinds; ++tag)
+        if (kCommandTable[tag].tag != tag || kCommandTable[tag].name.empty()) return false;
+    return true;
+}
+static_assert(inTagOrder(), "the command table lists every kind once, in tag order");
+
+}  // namespace
+
+const CommandHandlers& commandHandlers(std::uint32_t tag) {
+    assert(tag < kCommandKinds);
+    return kCommandTable[tag];
+}
+
+}  // namespace bw

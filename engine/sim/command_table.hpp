@@ -1,0 +1,48 @@
+// The one table from a command's kind to its validator and applier: every command is found from
+// its name here, and each family's file holds the pair side by side.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/sim/command.hpp"
+#include "engine/sim/command_context.hpp"
+#include "engine/sim/command_verdict.hpp"
+#include "engine/sim/event.hpp"
+
+namespace bw {
+
+struct CommandHandlers {
+    std::uint32_t tag = 0;
+    std::string_view name;  // the alternative's type name, for texts about the command itself
+    CommandVerdict (*validate)(const CommandContext& context, const Command& command) = nullptr;
+    EventList (*apply)(const ApplyContext& context, const Command& command) = nullptr;
+    bool handled = false;  // false: the command's family is not built yet and every such command is refused
+};
+
+// A family's typed pair, seen through the whole `Command`. The pipeline looks the entry up by the
+// command's own tag, so the alternative held is always `C`.
+template <class C, CommandVerdict (*Validate)(const CommandContext&, const C&),
+          EventList (*Apply)(const ApplyContext&, const C&)>
+constexpr CommandHandlers commandEntry(std::string_view name) {
+    return {kCommandTag<C>, name,
+            [](const CommandContext& context, const Command& command) { return Validate(context, std::get<C>(command)); },
+            [](const ApplyContext& context, const Command& command) { return Apply(context, std::get<C>(command)); },
+            true};
+}
+
+// What a command refuses with while its family is not built: it says so, it never passes silently.
+std::string notHandledYet(std::string_view name);
+CommandVerdict refuseNotHandled(const CommandContext& context, const Command& command);
+EventList reportNotHandled(const ApplyContext& context, const Command& command);
+
+template <class C>
+constexpr CommandHandlers notHandledEntry(std::string_view name) {
+    return {kCommandTag<C>, name, refuseNotHandled, reportNotHandled, false};
+}
+
+// The entry of a kind; the tag must be below kCommandKinds.
+const CommandHandlers& commandHandlers(std::uint32_t tag);
+
+}  // namespace bw

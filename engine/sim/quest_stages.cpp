@@ -1,0 +1,34 @@
+// Quest stages.
+#include "engine/sim/quest_stages.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/content/types/quest_def.hpp"
+#include "engine/sim/effect_runner.hpp"
+
+namespace bw {
+
+void setQuestStage(GameState& state, const ContentDB& db, std::string_view quest, std::string_view stage,
+                   std::uint32_t actor, EventList& events) {
+    const QuestDef* def = db.findQuest(quest);
+    const QuestStage* to = def != nullptr ? def->findStage(stage) : nullptr;
+    if (to == nullptr) return;
+    auto at = std::lower_bound(state.quests.begin(), state.quests.end(), quest,
+                               [](const QuestProgress& progress, std::string_view id) { return progress.quest < id; });
+    std::string from = "not_started";
+    if (at != state.quests.end() && at->quest == quest) {
+        const QuestStage* current = def->findStage(at->stage);
+        if (at->stage == stage || (current != nullptr && current->final) || def->stages.front().id == stage) return;
+        from = at->stage;
+        at->stage = stage;
+        at->history.emplace_back(stage);
+    } else {
+        state.quests.insert(at, QuestProgress{std::string(quest), std::string(stage), {std::string(stage)}});
+    }
+    events.push_back(QuestStageChanged{def->id, std::move(from), to->id, to->final});
+    // The stage is content: it outlives the state changes its own effects make.
+    runEffects(state, db, to->effects, actor, events);
+}
+
+}  // namespace bw
