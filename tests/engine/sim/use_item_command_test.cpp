@@ -188,8 +188,8 @@ TEST(UseItem, TheChanceOfAHabit) {
             EventList wanted{ItemUsed{1, "stim", "Sharp."}};
             if (hooked) wanted.push_back(LogLine{"You're hooked on " + name + ". It'll want feeding."});
             EXPECT_EQ(events, wanted) << c.name << (hooked ? ": hooked" : ": not hooked");
-            EXPECT_EQ(sheetOf(state).habits, hooked ? std::vector<Habit>{{"stims", "stim", 0}} : std::vector<Habit>{})
-                << c.name;
+            const std::vector<Habit> habits = hooked ? std::vector<Habit>{{"stims", "stim", 0}} : std::vector<Habit>{};
+            EXPECT_EQ(sheetOf(state).habits, habits) << c.name;
         }
     }
 }
