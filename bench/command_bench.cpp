@@ -87,45 +87,42 @@ std::vector<Scripted> commands() {
     return all;
 }
 
-void BM_ApplyCommand(benchmark::State& st) {
+// Runs the whole script through `step` on a fresh copy of the mid-sized game each time (the copy
+// is not timed); items = commands.
+template <class Step>
+void runScript(benchmark::State& st, Step step) {
     const bw::ContentDB& db = content();
     const std::vector<Scripted> script = commands();
     for (auto _ : st) {
         st.PauseTiming();
         bw::GameState state = midGame();
         st.ResumeTiming();
-        for (const Scripted& step : script)
-            benchmark::DoNotOptimize(bw::applyCommand(state, db, step.command, step.player));
+        for (const Scripted& scripted : script) step(state, db, scripted);
     }
-    st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * script.size()));  // items = commands
+    st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * script.size()));
+}
+
+void BM_ApplyCommand(benchmark::State& st) {
+    runScript(st, [](bw::GameState& state, const bw::ContentDB& db, const Scripted& step) {
+        benchmark::DoNotOptimize(bw::applyCommand(state, db, step.command, step.player));
+    });
 }
 BENCHMARK(BM_ApplyCommand)->Unit(benchmark::kMillisecond);
 
-// Baseline: the same commands validated only, on the untouched state.
+// Baseline: the same commands validated only; the state stays as it was.
 void BM_ValidateCommand(benchmark::State& st) {
-    const bw::ContentDB& db = content();
-    const std::vector<Scripted> script = commands();
-    const bw::GameState& state = midGame();
-    for (auto _ : st)
-        for (const Scripted& step : script)
-            benchmark::DoNotOptimize(bw::validateCommand(state, db, step.command, step.player));
-    st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * script.size()));
+    runScript(st, [](bw::GameState& state, const bw::ContentDB& db, const Scripted& step) {
+        benchmark::DoNotOptimize(bw::validateCommand(state, db, step.command, step.player));
+    });
 }
 BENCHMARK(BM_ValidateCommand)->Unit(benchmark::kMillisecond);
 
 // Baseline: validation and the appliers, without rebuilding worn bonuses or firing triggers.
 void BM_ValidateAndApplyOnly(benchmark::State& st) {
-    const bw::ContentDB& db = content();
-    const std::vector<Scripted> script = commands();
-    for (auto _ : st) {
-        st.PauseTiming();
-        bw::GameState state = midGame();
-        st.ResumeTiming();
-        for (const Scripted& step : script)
-            if (bw::validateCommand(state, db, step.command, step.player).ok)
-                benchmark::DoNotOptimize(bw::applyCommandUnchecked(state, db, step.command, step.player));
-    }
-    st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * script.size()));
+    runScript(st, [](bw::GameState& state, const bw::ContentDB& db, const Scripted& step) {
+        if (bw::validateCommand(state, db, step.command, step.player).ok)
+            benchmark::DoNotOptimize(bw::applyCommandUnchecked(state, db, step.command, step.player));
+    });
 }
 BENCHMARK(BM_ValidateAndApplyOnly)->Unit(benchmark::kMillisecond);
 
