@@ -3,6 +3,7 @@
 // any rule these commands reach (or of the state's text) moves the pin and must be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -92,13 +93,16 @@ std::vector<Step> script() {
     };
 }
 
+// The final state's hash; `log` gets each step's verdict and event tags.
 std::uint64_t replay(const ContentDB& db, std::vector<std::string>& log) {
     GameState state = newCoopGame(db);
     for (const Step& step : script()) {
         CommandVerdict verdict;
         const EventList events = applyCommand(state, db, step.command, step.player, &verdict);
         EXPECT_EQ(verdict.reason, step.refusal) << "step " << log.size();
-        log.push_back(verdict.reason + " / " + std::to_string(events.size()) + " events");
+        std::string line = verdict.reason + " /";
+        for (const Event& event : events) line += " " + std::to_string(eventTag(event));
+        log.push_back(line + " ");
     }
     return stateHash(state);
 }
@@ -109,7 +113,11 @@ TEST(ScriptedReplay, TheSampleGameReplaysToThePinnedStateHash) {
     const std::uint64_t hash = replay(*db, first);
     EXPECT_EQ(replay(*db, second), hash) << "a replay lands on the same state";
     EXPECT_EQ(first, second);
-    EXPECT_EQ(hash, 0u) << std::hex << "pinned: 0x" << hash;
+    const auto fired = std::count_if(first.begin(), first.end(), [](const std::string& line) {
+        return line.find(" " + std::to_string(kEventTag<TriggerFired>) + " ") != std::string::npos;
+    });
+    EXPECT_EQ(fired, 1) << "the pump yard's trigger, once, as player 1 stands in it from the start";
+    EXPECT_EQ(hash, 0x52c0df2876c627a1u) << std::hex << "now: 0x" << hash;
 }
 
 }  // namespace
