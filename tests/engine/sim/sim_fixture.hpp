@@ -14,6 +14,7 @@
 #include "engine/sim/command_context.hpp"
 #include "engine/state/state_writer.hpp"
 #include "tests/engine/rules/rules_fixture.hpp"
+#include "tests/engine/sim/actors_fixture.hpp"  // readable verdicts
 
 namespace bw::test {
 
