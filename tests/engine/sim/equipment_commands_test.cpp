@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "engine/rules/perk_effects.hpp"
+#include "engine/sim/command_pipeline.hpp"
 #include "tests/engine/rules/combat_fixture.hpp"
 #include "tests/engine/sim/sim_fixture.hpp"
 
@@ -122,6 +124,19 @@ TEST(Unequip, NothingEquippedAndTheSlotNumbers) {
     EXPECT_EQ(validateUnequip({state, *db, 0}, {0}), CommandVerdict::refuse("nothing equipped"));
     state.players.clear();
     EXPECT_EQ(validateUnequip({state, *db, 0}, {0}), CommandVerdict::refuse("nothing equipped"));
+}
+
+TEST(Equip, ThroughThePipelineWornArmourLendsItsSkillsUntilTakenOff) {
+    auto db = wardrobe();
+    db->items["coat"].armor.emplace().skills = {{"blades", 5}};
+    GameState state = dressed(*db);
+    const std::int32_t bare = skillValue(*db, sheetOf(state), "blades");
+    EXPECT_EQ(applyCommand(state, *db, Equip{"coat"}, 0), (EventList{EquipmentChanged{1, "coat", EquipSlot::Armor}}));
+    EXPECT_EQ(sheetOf(state).worn, (std::vector<IdValue>{{"blades", 5}}));
+    EXPECT_EQ(skillValue(*db, sheetOf(state), "blades"), bare + 5);
+    applyCommand(state, *db, Unequip{1}, 0);
+    EXPECT_TRUE(sheetOf(state).worn.empty());
+    EXPECT_EQ(skillValue(*db, sheetOf(state), "blades"), bare);
 }
 
 }  // namespace
