@@ -5,6 +5,11 @@
 #include <cassert>
 #include <string>
 
+#include "engine/sim/character_commands.hpp"
+#include "engine/sim/equipment_commands.hpp"
+#include "engine/sim/item_commands.hpp"
+#include "engine/sim/use_item_command.hpp"
+
 namespace bw {
 
 std::string notHandledYet(std::string_view name) { return "not handled yet: " + std::string(name); }
@@ -21,13 +26,13 @@ namespace {
 
 constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     notHandledEntry<MoveTo>("MoveTo"),
-    notHandledEntry<PickPerk>("PickPerk"),
+    commandEntry<PickPerk, validatePickPerk, applyPickPerk>("PickPerk"),
     notHandledEntry<Interact>("Interact"),
     notHandledEntry<ChooseReply>("ChooseReply"),
-    notHandledEntry<DropItem>("DropItem"),
-    notHandledEntry<Equip>("Equip"),
-    notHandledEntry<Unequip>("Unequip"),
-    notHandledEntry<UseItem>("UseItem"),
+    commandEntry<DropItem, validateDropItem, applyDropItem>("DropItem"),
+    commandEntry<Equip, validateEquip, applyEquip>("Equip"),
+    commandEntry<Unequip, validateUnequip, applyUnequip>("Unequip"),
+    commandEntry<UseItem, validateUseItem, applyUseItem>("UseItem"),
     notHandledEntry<TakeFromContainer>("TakeFromContainer"),
     notHandledEntry<PutInContainer>("PutInContainer"),
     notHandledEntry<Buy>("Buy"),
@@ -37,11 +42,11 @@ constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     notHandledEntry<EndTurn>("EndTurn"),
     notHandledEntry<TalkTo>("TalkTo"),
     notHandledEntry<TravelTo>("TravelTo"),
-    notHandledEntry<CreateCharacter>("CreateCharacter"),
-    notHandledEntry<RaiseSkill>("RaiseSkill"),
+    commandEntry<CreateCharacter, validateCreateCharacter, applyCreateCharacter>("CreateCharacter"),
+    commandEntry<RaiseSkill, validateRaiseSkill, applyRaiseSkill>("RaiseSkill"),
     notHandledEntry<PlaceDecoration>("PlaceDecoration"),
     notHandledEntry<TakeDecoration>("TakeDecoration"),
-    notHandledEntry<GiveItem>("GiveItem"),
+    commandEntry<GiveItem, validateGiveItem, applyGiveItem>("GiveItem"),
     notHandledEntry<WorkAt>("WorkAt"),
     notHandledEntry<SendToTask>("SendToTask"),
     notHandledEntry<PickLock>("PickLock"),
