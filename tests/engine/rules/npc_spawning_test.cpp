@@ -121,6 +121,7 @@ TEST_F(SpawnMapNpcs, EachPlacementThatShowsGetsOneEntityFromItsTemplate) {
 TEST_F(SpawnMapNpcs, AHiddenPlacementStoresItsNpcAndShowingAgainRestoresIt) {
     Condition carriesLetter;
     carriesLetter.item = "letter";
+    carriesLetter.gte = 1;
     db.maps["yard"].npcs[0].visibleWhen = carriesLetter;
     state.entities[0].inventory->items = {{"letter", 1}};
     spawnMapNpcs(state, db);

@@ -216,19 +216,19 @@ TEST_F(EnterMap, ClothesBoundToAnotherMapComeOffAndTheOldOnesGoBackOn) {
 
     GameState state = game(1);
     Kit& kit = *state.findEntity(1)->inventory;
-    kit.items = {{"coat", 1}, {"uniform", 1}, {"mask", 1}};
+    kit.items.insert(kit.items.end(), {{"coat", 1}, {"hat", 1}, {"uniform", 1}, {"mask", 1}});
     kit.armor = "uniform";
-    kit.head = "mask";
     kit.changedOutOf = {"coat"};
     const Kit worn = kit;
-
     ASSERT_EQ(enterMap(state, db, "wells", "gate"), std::nullopt);
-    EXPECT_EQ(*state.findEntity(1)->inventory, worn) << "the uniform belongs here; the mask was bound elsewhere before";
+    EXPECT_EQ(*state.findEntity(1)->inventory, worn) << "nothing worn is bound elsewhere: nothing changes";
 
-    state.findEntity(1)->inventory->head = "";
+    state.findEntity(1)->inventory->head = "mask";
+    state.findEntity(1)->inventory->changedOutOf = {"coat", "hat"};
     ASSERT_EQ(enterMap(state, db, "field", "door"), std::nullopt);
     const Kit& after = *state.findEntity(1)->inventory;
     EXPECT_EQ(after.armor, "coat");
+    EXPECT_EQ(after.head, "mask") << "bound to this map: it stays on, and the hat waits";
     EXPECT_TRUE(after.changedOutOf.empty());
     EXPECT_EQ(after.weapon, "knife");
 }

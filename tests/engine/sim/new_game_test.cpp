@@ -72,14 +72,16 @@ TEST(NewGame, SameSeedSameGame) {
 }
 
 // The whole state of a new game on the sample content: any change to what a new game holds, in
-// which order, or how it is written shows here.
+// which order, or how it is written shows here. Alone, the player stands on the gate; four players
+// fill the gate, east, south and the next cell east in the search, and each finds a canteen of
+// their own where the map's one lies.
 TEST(NewGame, SampleGameHashes) {
     const auto db = sampleGame();
     const NewGame one = newGame(*db, "wells", 1, 2026);
     const NewGame four = newGame(*db, "wells", 4, 2026);
     ASSERT_TRUE(one.state && four.state);
-    EXPECT_EQ(stateHash(*one.state), 0x0ULL) << stateToJsonText(*one.state);
-    EXPECT_EQ(stateHash(*four.state), 0x0ULL) << stateToJsonText(*four.state);
+    EXPECT_EQ(stateHash(*one.state), 0x78cc02165119eb04ULL) << stateToJsonText(*one.state);
+    EXPECT_EQ(stateHash(*four.state), 0x8428759418dfc86fULL) << stateToJsonText(*four.state);
 }
 
 }  // namespace
