@@ -30,11 +30,6 @@ void append(EventList& events, EventList more) {
     for (Event& event : more) events.push_back(std::move(event));
 }
 
-bool isPlayerCharacter(const GameState& state, std::uint32_t entity) {
-    return entity != 0 && std::any_of(state.players.begin(), state.players.end(),
-                                      [&](const PlayerSlot& slot) { return slot.entity == entity; });
-}
-
 // Every player's character that has an inventory, in slot order.
 template <class F>
 void forEachPlayerInventory(GameState& state, F&& visit) {
@@ -46,7 +41,7 @@ void forEachPlayerInventory(GameState& state, F&& visit) {
 
 void payXp(GameState& state, const ContentDB& db, std::int32_t xp, std::uint32_t actor, EventList& events) {
     if (xp <= 0) return;
-    if (!isPlayerCharacter(state, actor)) {
+    if (state.playerOf(actor) == nullptr) {
         append(events, grantXp(state, db, actor, xp));
         return;
     }

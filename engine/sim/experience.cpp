@@ -51,9 +51,8 @@ EventList grantXp(GameState& state, const ContentDB& db, std::uint32_t entity, s
 
 Effects payDialogueXpOnce(GameState& state, const Effects& effects, std::string_view key, std::uint32_t entity) {
     if (effects.xp <= 0) return effects;
-    std::string player = "-";
-    for (const PlayerSlot& slot : state.players)
-        if (slot.entity == entity && entity != 0) player = std::to_string(slot.id);
+    const PlayerSlot* slot = state.playerOf(entity);
+    const std::string player = slot != nullptr ? std::to_string(slot->id) : "-";
     const std::string anyone = "*/" + std::string(key);
     if (isSortedMember(state.xpPaid, anyone) || isSortedMember(state.xpPaid, player + "/" + std::string(key))) {
         Effects unpaid = effects;

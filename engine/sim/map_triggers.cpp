@@ -68,12 +68,6 @@ std::uint32_t matchingActor(const GameState& state, const MapTrigger& trigger, c
     return 0;
 }
 
-bool isPlayerCharacter(const GameState& state, std::uint32_t entity) {
-    for (const PlayerSlot& slot : state.players)
-        if (slot.entity == entity && entity != 0) return true;
-    return false;
-}
-
 }  // namespace
 
 TriggerState& triggerState(GameState& state, std::string_view map, std::string_view trigger) {
@@ -120,7 +114,7 @@ void runMapTriggers(GameState& state, const ContentDB& db, EventList& events) {
     for (const Candidate& candidate : candidates) {
         const MapTrigger& trigger = *candidate.trigger;
         if (trigger.repeat == TriggerRepeat::Once && triggerState(state, mapId, trigger.id).fired) continue;
-        const std::uint32_t acting = isPlayerCharacter(state, candidate.actor) ? candidate.actor : firstPlayer;
+        const std::uint32_t acting = state.playerOf(candidate.actor) != nullptr ? candidate.actor : firstPlayer;
         if (trigger.when) {
             const Entity* entity = state.findEntity(acting);
             const ConditionContext context{&db, entity && entity->sheet ? &*entity->sheet : nullptr, &state,

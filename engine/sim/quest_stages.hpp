@@ -12,7 +12,8 @@ namespace bw {
 
 // Sets the stage, records it in the quest's history, appends `QuestStageChanged` and runs the
 // stage's effects for the actor. Nothing happens for an unknown quest or stage, a quest already
-// at that stage or at an outcome, or a quest sent back to its first stage.
+// at that stage or at an outcome, or a quest sent back to its first stage; nor past 32 stage
+// changes nested in one another's effects, which only content that loops reaches.
 void setQuestStage(GameState& state, const ContentDB& db, std::string_view quest, std::string_view stage,
                    std::uint32_t actor, EventList& events);
 

@@ -95,6 +95,8 @@ struct GameState {
     // The character of the player's slot; null without the slot or its entity.
     const Entity* playerCharacter(std::uint8_t index) const;
     Entity* playerCharacter(std::uint8_t index);
+    // The slot of the player whose character the entity is; null for entity 0 and for the rest.
+    const PlayerSlot* playerOf(std::uint32_t entity) const;
     bool isCoop() const;
     bool isAlone() const;  // no party member is with the party
     const PartyMember* findPartyMember(std::string_view npc) const;  // status active only

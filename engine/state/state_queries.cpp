@@ -57,6 +57,13 @@ Entity* GameState::playerCharacter(std::uint8_t index) {
     return slot ? findEntity(slot->entity) : nullptr;
 }
 
+const PlayerSlot* GameState::playerOf(std::uint32_t entity) const {
+    if (entity == 0) return nullptr;
+    for (const PlayerSlot& slot : players)
+        if (slot.entity == entity) return &slot;
+    return nullptr;
+}
+
 bool GameState::isCoop() const { return players.size() > 1; }
 
 bool GameState::isAlone() const {

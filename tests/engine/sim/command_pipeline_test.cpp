@@ -12,7 +12,7 @@
 
 #include "engine/sim/command_table.hpp"
 #include "engine/state/state_writer.hpp"
-#include "tests/engine/sim/sim_fixture.hpp"
+#include "tests/engine/sim/actors_fixture.hpp"
 
 namespace bw::test {
 namespace {

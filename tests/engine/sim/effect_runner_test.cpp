@@ -13,7 +13,7 @@
 #include "engine/rules/world_variables.hpp"
 #include "engine/state/day_clock.hpp"
 #include "engine/state/item_stacks.hpp"
-#include "tests/engine/sim/sim_fixture.hpp"
+#include "tests/engine/sim/actors_fixture.hpp"
 
 namespace bw::test {
 namespace {
@@ -239,6 +239,25 @@ TEST_F(EffectRunner, AQuestStageIsSetOnceAndNeverSentBackToItsStart) {
     EXPECT_EQ(set("done"), EventList{});
     EXPECT_EQ(set("asked"), EventList{}) << "an outcome is final, and the first stage is no way back";
     EXPECT_EQ(state.quests, (std::vector<QuestProgress>{{"fix_pump", "done", {"asked", "done"}}}));
+}
+
+TEST_F(EffectRunner, StagesThatSetEachOtherStopInsteadOfLoopingForever) {
+    QuestDef& quest = db->quests["fix_pump"];
+    QuestStage there;
+    there.id = "there";
+    QuestStage back;
+    back.id = "back";
+    there.effects.quests = {{"fix_pump", "back"}};
+    back.effects.quests = {{"fix_pump", "there"}};
+    quest.stages = {quest.stages.at(0), there, back};
+    Effects effects;
+    effects.quests = {{"fix_pump", "there"}};
+    const EventList events = run(effects);
+    ASSERT_EQ(events.size(), 32u);
+    EXPECT_EQ(events.front(), (Event{QuestStageChanged{"fix_pump", "not_started", "there", false}}));
+    EXPECT_EQ(events.back(), (Event{QuestStageChanged{"fix_pump", "there", "back", false}}));
+    state.quests.clear();
+    EXPECT_EQ(run(effects), events) << "the next run starts afresh";
 }
 
 TEST_F(EffectRunner, TheClockRunsToTheNextDayOrByHoursAndTimersRestart) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/sim/sim_fixture.hpp"
+#include "tests/engine/sim/actors_fixture.hpp"
 
 namespace bw::test {
 namespace {

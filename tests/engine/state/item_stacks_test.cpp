@@ -107,5 +107,19 @@ TEST_F(ItemStacks, ClothesGoBackOnOnlyIntoEmptySlotsAndOnlyWhenStillCarried) {
     EXPECT_TRUE(bare.changedOutOf.empty());
 }
 
+TEST_F(ItemStacks, SlotsOfThingsNoLongerCarriedAreEmptied) {
+    Kit kit;
+    kit.items = {{"knife", 1}, {"hat", 1}};
+    kit.weapon = "knife";
+    kit.armor = "coat";
+    kit.head = "hat";
+    kit.trinket = "letter";
+    unequipMissing(kit);
+    EXPECT_EQ(kit.weapon, "knife");
+    EXPECT_EQ(kit.armor, "");
+    EXPECT_EQ(kit.head, "hat");
+    EXPECT_EQ(kit.trinket, "");
+}
+
 }  // namespace
 }  // namespace bw

@@ -34,6 +34,11 @@ TEST(StateQueries, PlayersPartyAndDecorations) {
     ASSERT_NE(state.findPlayer(0), nullptr);
     EXPECT_EQ(state.findPlayer(0)->entity, 20u);
     EXPECT_EQ(state.findPlayer(3), nullptr);
+    ASSERT_NE(state.playerOf(20), nullptr);
+    EXPECT_EQ(state.playerOf(20)->id, 0);
+    state.players.push_back({2, 0});  // a slot without a character never claims entity 0
+    for (std::uint32_t entity : {0u, 5u}) EXPECT_EQ(state.playerOf(entity), nullptr) << entity;
+    state.players.pop_back();
 
     // A member who left no longer counts; the one who came back later does.
     PartyMember left{"mara", "", "", 5, 0, 0, PartyStatus::Left, false};

@@ -1,4 +1,4 @@
-// A small game on the sample content for the simulation's tests: player 0's character (entity 1)
+// Hand-made actors on the sample content for the simulation's tests: player 0's character (entity 1)
 // at the gate of "wells", the warden Osk (entity 2, placement "osk") by the pump; writers of more
 // players, items and triggers for the case at hand.
 #pragma once
