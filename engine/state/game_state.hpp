@@ -128,6 +128,11 @@ struct GameState {
     // survey_charting.cpp: the survey-map cells the party has seen (`charted`).
     bool isCharted(const SurveyMap& survey, TilePos cell) const;
     void chartAround(const SurveyMap& survey, TilePos centre, std::int32_t radius);
+    // survey_entry.cpp: the party leaves the current map (kept in `map`) for the survey map.
+    void enterSurveyMap(const ContentDB& db);
+    // npc_storage.cpp: an entity taken off the map for good; an NPC is stored as fled first.
+    // Nothing for an id no entity has.
+    void removeEntity(std::uint32_t id);
 
     template <class V>
     static constexpr void reflect(V&& visit) {
