@@ -86,7 +86,9 @@ TEST(StoreKill, AnInstallKilledAtAnyMomentRecoversToOneWholeVersion) {
     std::uniform_int_distribution<long> moment(0, whole.ran.count());
     int killed = 0;
     std::set<std::string> linesSeen;
-    for (int round = 0; round < 24; ++round) {
+    // At least 24 rounds, and more while fewer than 8 kills have landed: on a loaded machine an install
+    // can run faster than the one measured, so the kills' share varies from run to run.
+    for (int round = 0; round < 24 || (killed < 8 && round < 200); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const std::size_t next = 1 - current;
         const Outcome run = installAndKill(world, zips[next], versions[next], std::chrono::microseconds(moment(random)));
