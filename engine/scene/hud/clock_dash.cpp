@@ -147,7 +147,11 @@ void drawClockTicker(DashFrame& f, float b) {
     const ClockSection& clock = f.state.clock;
     const float lh = f.lineHeight, ty = b + 69 - lh;
     f.fill(188, ty, 254, lh - 2, kDisplay);
-    for (float y = ty + 2; y < ty + lh - 3; y += 2) f.fill(190, y, 7, 1, kLabelInk);
+    // Lines above the target can't show. A font with an absurd line height puts the strip's top
+    // millions of pixels up, where stepping a float by 2 would take as many fills or never end;
+    // the lines start at the first one that can show instead.
+    const float above = std::max(0.0f, std::ceil((-1 - (ty + 2)) / 2));
+    for (float y = ty + 2 + 2 * above; y < ty + lh - 3; y += 2) f.fill(190, y, 7, 1, kLabelInk);
     f.text(201, ty - 3, fitWithEllipsis(f.theme, clock.ticker, 238), clock.tickerAlarm ? kBad : kDisplayLit);
 }
 

@@ -87,10 +87,7 @@ void drawBooksLines(DashFrame& f) {
 void drawBooks(DashFrame& f) {
     const HudTheme& theme = f.theme;
     const float top = f.top;
-    const RectF panel{384, top - 5, 112, 55};
-    drawBezel(f.painter, theme, panel);
-    f.painter.drawFramedBox(theme, panel, scaleColour(theme.background, f.hovered(panel) ? 140 : 90));
-    f.click(panel, f.clicks.modePanel);
+    drawModePanel(f, {384, top - 5, 112, 55}, scaleColour(theme.background, 90), scaleColour(theme.background, 140));
     if (f.hasFont()) {
         drawCounter(f);
         drawBooksLines(f);

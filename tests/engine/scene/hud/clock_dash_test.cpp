@@ -300,6 +300,21 @@ TEST(ClockDash, TickerAlongTheBottom) {
     }
 }
 
+TEST(ClockDash, TickerLinesOfAVeryTallFontStayOnTheTarget) {
+    // The strip of a 100000-pixel line reaches far above the target; only lines that can show
+    // are drawn, so a frame stays a frame's work.
+    ClockRun run;
+    run.font.regular.lineHeight = 100000;
+    run.state.clock.ticker = "LIGHTS OUT";
+    run.draw();
+    const std::vector<RectF> lines = run.fillsIn(kLabelInk);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LE(lines.size(), 200u);
+    EXPECT_GE(lines.front().y, -1);
+    EXPECT_LT(lines.back().y, kB + 66) << "the last line stays above the strip's foot";
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].y - lines[i - 1].y, 2);
+}
+
 TEST(ClockDash, ClockPanelEdgesRivetsAndClick) {
     ClockRun run;
     run.pointAt(180, kB, true);

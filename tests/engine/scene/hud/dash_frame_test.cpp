@@ -17,6 +17,7 @@ using test::atlasWith;
 using test::PaintOp;
 
 constexpr float kTop = 302;
+constexpr RectF kCanvas{0, 0, 640, 360};
 
 TEST(DashFrame, PlateGeometryFollowsTheTarget) {
     test::HudRun run(800, 480);
@@ -360,21 +361,6 @@ TEST(DashFrame, PlacePlateClicksAbove11PixelsAndNeedsAPlaceAndAFont) {
     }
 }
 
-// The pips drawn by their body fill (x + 1, y, 4, 6): position and whether lit.
-struct Pip {
-    PointF at;
-    bool lit;
-    bool operator==(const Pip&) const = default;
-};
-std::vector<Pip> pips(const test::HudRun& run, std::uint32_t lit, std::uint32_t unlit) {
-    std::vector<Pip> out;
-    for (const PaintOp& op : run.painter.ops) {
-        if (op.kind == PaintOp::Fill && op.rect.w == 4 && op.rect.h == 6 && (op.colour == lit || op.colour == unlit))
-            out.push_back({{op.rect.x - 1, op.rect.y}, op.colour == lit});
-    }
-    return out;
-}
-
 TEST(DashFrame, HealthColumnFillsByTheFractionOfHp) {
     const struct {
         const char* why;
@@ -424,10 +410,13 @@ TEST(DashFrame, HealthColumnPipsLightOnlyInAFight) {
         run.state.inCombat = c.inCombat;
         DashFrame f(run.painter, run.theme, run.state, run.mouse);
         drawHealthColumn(f, {});
-        const std::vector<Pip> drawn = pips(run, run.theme.checkTag, scaleColour(run.theme.frameDim, 130));
+        const std::vector<test::Pip> drawn = test::pipsIn(run, kCanvas);
         ASSERT_EQ(drawn.size(), static_cast<std::size_t>(c.shown)) << c.why;
         int lit = 0;
-        for (const Pip& p : drawn) lit += p.lit;
+        for (const test::Pip& p : drawn) {
+            lit += p.lit;
+            EXPECT_EQ(p.colour, p.lit ? run.theme.checkTag : scaleColour(run.theme.frameDim, 130)) << c.why;
+        }
         EXPECT_EQ(lit, c.lit) << c.why;
         if (c.shown == 5) {
             // Three to a row, 8 apart.
@@ -453,7 +442,9 @@ TEST(DashFrame, HealthColumnInItsOwnColours) {
     EXPECT_TRUE(run.filled({136, kTop + 8, 8, 40}, 1u));
     EXPECT_TRUE(run.filled({137, kTop + 44, 6, 3}, 2u));
     EXPECT_TRUE(run.filled({138, kTop + 44, 1, 3}, 3u));
-    EXPECT_EQ(pips(run, 0, 4u).size(), 1u);
+    const std::vector<test::Pip> drawn = test::pipsIn(run, kCanvas);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].colour, 4u);
     EXPECT_EQ(run.text("1").colour, 5u);
 }
 
@@ -567,7 +558,7 @@ TEST(DashFrame, CrewLightsColourByValueAndStopAtTheLimit) {
     const std::uint32_t low = run.theme.worldTag, high = run.theme.checkTag;
     const float y = kTop - 13;
     // Every light is lit; the seventh value is past the limit.
-    EXPECT_EQ(test::pipsIn(run, {0, 0, 640, 360}),
+    EXPECT_EQ(test::pipsIn(run, kCanvas),
               (std::vector<test::Pip>{{{388, y}, low, true}, {{397, y}, middle, true}, {{406, y}, middle, true},
                                       {{415, y}, high, true}, {{424, y}, high, true}, {{433, y}, low, true}}));
 

@@ -4,20 +4,14 @@
 // write them there instead.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "engine/content/db/folder_source.hpp"
 #include "engine/scene/hud/clock_dash.hpp"
 #include "engine/scene/hud/home_dash.hpp"
 #include "engine/scene/hud/town_dash.hpp"
 #include "engine/scene/hud/train_dash.hpp"
-#include "render/content_source_loaders.hpp"
-#include "render/reference_picture.hpp"
-#include "render/software_canvas.hpp"
-#include "hud_fixture.hpp"
+#include "dash_picture.hpp"
 
 namespace bw {
 namespace {
@@ -137,23 +131,10 @@ TEST(ModeDashPictures, MatchTheReferencePictures) {
         {"clock_1x.png", drawClockDash, clockState(false), {}},
         {"quiz_1x.png", drawClockDash, clockState(true), {300, 300, false}},
     };
-    const char* writeTo = std::getenv("BW_WRITE_HUD_PICTURES");
     for (const Picture& p : pictures) {
-        test::SoftwareCanvas canvas(640, 360);
-        ASSERT_TRUE(canvas.ok());
-        auto loaded =
-            loadFontFamily(canvas.r(), FolderSource(std::string(BW_SOURCE_DIR) + "/assets"), "fonts", "vt323_16");
-        ASSERT_TRUE(std::holds_alternative<FontFamily>(loaded)) << std::get<std::string>(loaded);
-        const HudTheme theme = test::testTheme(&std::get<FontFamily>(loaded));
-        canvas.r().beginFrame(0xFF302418);
-        p.draw(canvas.r(), theme, p.state, p.mouse);
-        if (writeTo) {
-            EXPECT_TRUE(canvas.r().saveScreenshot(std::string(writeTo) + "/" + p.file)) << p.file;
-            continue;
-        }
-        test::expectMatchesReference(canvas.readTarget(), std::string(BW_TEST_DATA_DIR) + "/hud/" + p.file);
+        SCOPED_TRACE(p.file);
+        test::expectDashPicture(p.file, p.draw, p.state, p.mouse);
     }
-    if (writeTo) GTEST_SKIP() << "pictures written to " << writeTo;
 }
 
 }  // namespace
