@@ -2,7 +2,9 @@
 // a folder, beside nlohmann::ordered_json::parse alone on the same files: files per second (of
 // processor time), peak heap memory, the time of building the database (loading and the
 // validate-all pass, target: under 0.5 s on one thread), the pass alone on the loaded database, and
-// the ratio of loading without the pass to the parse (target: at most 1.5x).
+// the ratio of loading without the pass to the parse (target: at most 1.5x). Then one dialogue of
+// 20,000 nodes, each leading to the next: its checks (node ids, targets, what the start reaches)
+// beside the parse of its file (target: at most 2x), so following the choices can't turn quadratic.
 #include <malloc.h>
 #include <unistd.h>
 #include <sys/resource.h>
@@ -22,6 +24,7 @@
 #include "bench/generated_game.hpp"
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/db/folder_source.hpp"
+#include "engine/content/dialogue_checks.hpp"
 #include "engine/content/validate_content.hpp"
 
 // ---- Heap accounting: every allocation of the program goes through these ------------------------
@@ -94,6 +97,19 @@ struct Measure {
 
 double mib(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
+constexpr int kDialogueNodes = 20000;
+
+// One long conversation: every node's one choice leads to the next, so each is reached only
+// through all the ones before it.
+std::string longDialogueText() {
+    nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
+    for (int i = 0; i < kDialogueNodes; ++i) {
+        const std::string next = "n" + std::to_string(i + 1 < kDialogueNodes ? i + 1 : 0);
+        nodes.push_back({{"id", "n" + std::to_string(i)}, {"text", "On."}, {"choices", {{{"text", "Go"}, {"next", next}}}}});
+    }
+    return nlohmann::ordered_json{{"schemaVersion", 1}, {"id", "long"}, {"start", "n0"}, {"nodes", nodes}}.dump();
+}
+
 }  // namespace
 
 int main() {
@@ -164,5 +180,27 @@ int main() {
                 (fromMemory.seconds - validation.seconds) / parse.seconds,
                 (fromFolder.seconds - validation.seconds) / parse.seconds);
     const bool fast = fromMemory.seconds < 0.5 && fromFolder.seconds < 0.5;
-    return diagnostics == 0 && passFindings.empty() && fast ? 0 : 1;
+
+    const std::string dialogueText = longDialogueText();
+    bw::Diagnostics dialogueFindings;
+    bw::Dialogue dialogue;
+    bw::readDialogue(nlohmann::ordered_json::parse(dialogueText), dialogue,
+                     bw::ReadContext{dialogueFindings, "dialogue/long.json"}, "");
+    Measure dialogueParse{[&] {
+                              if (nlohmann::ordered_json::parse(dialogueText, nullptr, false).is_discarded())
+                                  std::abort();
+                          },
+                          [] {}};
+    Measure dialogueChecks{[&] { bw::validateDialogue(dialogue, dialogueFindings, "dialogue/long.json"); },
+                           [&] { dialogueFindings = {}; }};
+    for (int round = 0; round < kRounds; ++round) {
+        dialogueParse.time();
+        dialogueChecks.time();
+    }
+    const double dialogueRatio = dialogueChecks.seconds / dialogueParse.seconds;
+    std::printf("dialogue of %d nodes: checks %.1f ms, parse alone %.1f ms, %.2fx (target <= 2x), %zu findings\n",
+                kDialogueNodes, dialogueChecks.seconds * 1e3, dialogueParse.seconds * 1e3, dialogueRatio,
+                dialogueFindings.size());
+    const bool dialogueFast = dialogueRatio <= 2.0 && dialogueFindings.empty();
+    return diagnostics == 0 && passFindings.empty() && fast && dialogueFast ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // The checks of a dialogue's nodes, choices and reachability.
 #include "engine/content/dialogue_checks.hpp"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,10 +22,10 @@ public:
     void run() {
         for (std::size_t i = 0; i < dialogue_.nodes.size(); ++i) {
             const std::string& id = dialogue_.nodes[i].id;
-            if (!nodeIds_.insert(id).second)
+            if (!firstNodes_.emplace(id, &dialogue_.nodes[i]).second)
                 error(joinKeyPath(indexKeyPath("nodes", i), "id"), "duplicate node id '" + id + "'");
         }
-        if (!dialogue_.start.empty() && !nodeIds_.contains(dialogue_.start))
+        if (!dialogue_.start.empty() && !firstNodes_.contains(dialogue_.start))
             error("start", "no node '" + dialogue_.start + "'");
         for (std::size_t i = 0; i < dialogue_.nodes.size(); ++i) checkNode(dialogue_.nodes[i], indexKeyPath("nodes", i));
         warnUnreachable();
@@ -75,7 +76,7 @@ private:
 
     // No target is fine (the conversation ends there); a named one must be a node.
     void checkTarget(const std::string& target, std::string path) {
-        if (!target.empty() && !nodeIds_.contains(target)) error(std::move(path), "no node '" + target + "'");
+        if (!target.empty() && !firstNodes_.contains(target)) error(std::move(path), "no node '" + target + "'");
     }
 
     void warnUnreachable() {
@@ -85,11 +86,11 @@ private:
             const std::string_view id = toVisit.back();
             toVisit.pop_back();
             if (id.empty() || !visited.emplace(id).second) continue;
-            const DialogueNode* node = dialogue_.findNode(id);
-            if (node == nullptr) continue;
-            for (const DialogueChoice& choice : node->choices)
+            const auto node = firstNodes_.find(id);
+            if (node == firstNodes_.end()) continue;
+            for (const DialogueChoice& choice : node->second->choices)
                 for (const std::string* target : {&choice.next, &choice.success, &choice.failure})
-                    if (!target->empty() && nodeIds_.contains(*target)) toVisit.push_back(*target);
+                    if (!target->empty() && firstNodes_.contains(*target)) toVisit.push_back(*target);
         }
         for (std::size_t i = 0; i < dialogue_.nodes.size(); ++i) {
             const std::string& id = dialogue_.nodes[i].id;
@@ -101,7 +102,9 @@ private:
     const Dialogue& dialogue_;
     Diagnostics& diagnostics_;
     std::string_view file_;
-    IdSet nodeIds_;
+    // Each node id with the first node that has it, the one a conversation goes to: looked up by
+    // id, so following every choice of a long dialogue stays far from quadratic.
+    std::map<std::string, const DialogueNode*, std::less<>> firstNodes_;
 };
 
 }  // namespace

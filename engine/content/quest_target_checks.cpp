@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/content/find_by_id.hpp"
+#include "engine/content/referenced_map.hpp"
 #include "engine/content/shared/condition_checks.hpp"
 #include "engine/content/variable_texts.hpp"
 #include "render/schema/key_path.hpp"
@@ -20,7 +21,7 @@ void checkTarget(const StageTarget& target, const ContentDB& db, Diagnostics& di
         diagnostics.warning(
             std::string(file), joinKeyPath(at, "label"),
             "a step is a few words (it's on the HUD): " + std::to_string(target.label.size()) + " characters");
-    const MapDoc* map = db.findMap(target.map);
+    const MapDoc* map = findReferencedMap(db, target.map);
     if (map == nullptr) return;
     if (!target.instance.empty()) {
         if (findById(map->npcs, target.instance) == nullptr && findById(map->objects, target.instance) == nullptr)

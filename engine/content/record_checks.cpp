@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/content/minigames.hpp"
+#include "engine/content/referenced_map.hpp"
 #include "engine/content/shared/condition_checks.hpp"
 #include "render/schema/key_path.hpp"
 
@@ -28,7 +29,7 @@ void validateMapExits(const MapDoc& map, const ContentDB& db, Diagnostics& diagn
     for (std::size_t i = 0; i < map.exits.size(); ++i) {
         const MapExit& exit = map.exits[i];
         if (exit.targetSpawn.empty()) continue;
-        const MapDoc* target = db.findMap(exit.targetMap);
+        const MapDoc* target = findReferencedMap(db, exit.targetMap);
         if (target == nullptr || target->findSpawn(exit.targetSpawn) != nullptr) continue;
         diagnostics.error(std::string(file), joinKeyPath(indexKeyPath("exits", i), "targetSpawn"),
                           "map '" + exit.targetMap + "' has no spawn point '" + exit.targetSpawn + "'");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/content/db/record_files.hpp"
+#include "engine/content/referenced_map.hpp"
 #include "engine/content/shared/condition_checks.hpp"
 
 namespace bw {
@@ -54,7 +55,7 @@ public:
             error(joinKeyPath(path, "cinematic"), "no cinematic '" + e.cinematic + "' in config.json");
         // A map that isn't loaded is the field checks' finding; only a known map's spawns are looked at.
         if (e.travel) {
-            const MapDoc* map = db_.findMap(e.travel->map);
+            const MapDoc* map = findReferencedMap(db_, e.travel->map);
             if (map != nullptr && map->findSpawn(e.travel->spawn) == nullptr)
                 error(joinKeyPath(joinKeyPath(path, "travel"), "spawn"),
                       "no spawn '" + e.travel->spawn + "' on map '" + e.travel->map + "'");

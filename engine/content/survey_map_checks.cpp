@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/content/referenced_map.hpp"
 #include "engine/content/shared/condition_checks.hpp"
 
 namespace bw {
@@ -58,7 +59,7 @@ private:
             validateCondition(*encounter.when, diagnostics_, kSurveyMapFile, joinKeyPath(at, "when"));
         // A map that is reset after each encounter must let the party back out; a kept one (the
         // party's own ship) is left by other means.
-        const MapDoc* map = db_.findMap(encounter.map);
+        const MapDoc* map = findReferencedMap(db_, encounter.map);
         if (map == nullptr || encounter.keep) return;
         for (const MapExit& exit : map->exits)
             if (exit.worldMap) return;
@@ -67,7 +68,7 @@ private:
 
     // A spawn named on a map the database has must be one of its spawn points.
     void checkSpawn(const std::string& mapId, std::string_view spawn, std::string path) {
-        const MapDoc* map = db_.findMap(mapId);
+        const MapDoc* map = findReferencedMap(db_, mapId);
         if (map == nullptr || map->findSpawn(spawn) != nullptr) return;
         error(std::move(path), "map '" + mapId + "' has no spawn '" + std::string(spawn) + "'");
     }

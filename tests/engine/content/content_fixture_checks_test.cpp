@@ -80,8 +80,12 @@ TEST(ContentFixtures, RunThroughEveryRecordCheckUnderEachConfiguration) {
     }
 }
 
+// The game the benchmark loads is clean under the whole pass too, so its timing is that of content
+// that validates, not of a list of findings being built.
 TEST(ContentFixtures, TheGeneratedGamePassesEveryRecordCheck) {
-    EXPECT_EQ(recordCheckLines(ContentDB(bench::generateGame(300))), Lines{});
+    const ContentDB db(bench::generateGame(300));
+    EXPECT_EQ(recordCheckLines(db), Lines{});
+    EXPECT_EQ(diagnosticLines(db.diagnostics), Lines{});
 }
 
 }  // namespace

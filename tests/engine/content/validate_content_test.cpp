@@ -291,6 +291,30 @@ TEST(ValidateContent, AnEmptySourceIsCheckedThroughItsDefaults) {
                                                       "error: palettes.json: palettes: must not be empty"}));
 }
 
+// A file named just ".json" files its map under the empty id; a reference that names no map (an
+// exit to the survey map, a step with only a label, a place or an encounter without a map, a
+// journey without one) must still name nothing, not that map.
+TEST(ValidateContent, AnEmptyMapIdNamesNoMapEvenWhenOneIsFiledUnderIt) {
+    MemorySource game = sampleGameInMemory();
+    game = withFile(std::move(game), "maps/.json", R"({"schemaVersion": 1})");
+    game = withChangedFile(std::move(game), "maps/wells.json",
+                           [](ordered_json& m) { m["exits"][0]["targetSpawn"] = "gate"; });
+    game = withChangedFile(std::move(game), "quests/fix_pump.json", [](ordered_json& q) {
+        q["stages"][0]["targets"].push_back({{"label", "Look around"}});
+        q["stages"][0]["effects"]["travel"] = {{"map", ""}, {"spawn", "gate"}};
+    });
+    game = withChangedFile(std::move(game), "worldmap.json", [](ordered_json& w) {
+        w["locations"].push_back({{"id", "camp"}, {"name", "Camp"}, {"pos", {{"x", 1}, {"y", 1}}}, {"spawn", "tent"}});
+        w["regions"][0]["encounters"] = {{{"id", "dust"}, {"text", "Dust blows by."}}};
+    });
+    const ContentDB db(game);
+    ASSERT_TRUE(db.maps.contains(""));
+    Lines aboutTheEmptyId;
+    for (const std::string& line : diagnosticLines(db.diagnostics))
+        if (line.find("map ''") != std::string::npos) aboutTheEmptyId.push_back(line);
+    EXPECT_EQ(aboutTheEmptyId, Lines{});
+}
+
 TEST(ValidateContent, EachChangeGivesItsFindings) {
     for (const Change& change : changes()) {
         const ContentDB db(change.apply(sampleGameInMemory()));
