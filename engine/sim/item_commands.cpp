@@ -2,6 +2,9 @@
 // empties.
 #include "engine/sim/item_commands.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/sim/command_checks.hpp"
@@ -57,9 +60,14 @@ CommandVerdict validateGiveItem(const CommandContext& context, const GiveItem& c
 EventList applyGiveItem(const ApplyContext& context, const GiveItem& command) {
     GameState& state = context.state;
     Entity& giver = *context.character();
-    const std::int32_t moved = removeItems(giver.inventory->items, command.item, command.count);
-    unequipMissing(*giver.inventory);
     Entity& receiver = *state.playerCharacter(static_cast<std::uint8_t>(command.player));
+    // A receiver can hold no more than the int32 limit of one item: what it can't take stays with
+    // the giver rather than vanish between the two.
+    const std::int64_t room = std::numeric_limits<std::int32_t>::max() -
+                              std::max<std::int64_t>(0, countItem(receiver.inventory->items, command.item));
+    const std::int32_t wanted = static_cast<std::int32_t>(std::min<std::int64_t>(command.count, room));
+    const std::int32_t moved = removeItems(giver.inventory->items, command.item, wanted);
+    unequipMissing(*giver.inventory);
     addItems(receiver.inventory->items, context.db, command.item, moved);
     return {ItemGiven{giver.id, receiver.id, command.item, moved}};
 }

@@ -1,6 +1,7 @@
 // The skill bonuses of worn things (`GameState::updateWornBonuses`), rebuilt after every command so
 // that a sheet's `worn` list always matches what its character has on.
 #include <array>
+#include <string>
 
 #include "engine/content/db/content_db.hpp"
 #include "engine/state/equipment_slots.hpp"
@@ -16,7 +17,11 @@ void GameState::updateWornBonuses(const ContentDB& db) {
         std::vector<IdValue> worn;
         if (entity.inventory) {
             for (EquipSlot slot : kWornSlots) {
-                const ItemDef* item = db.findItem(slotItem(*entity.inventory, slot));
+                // Most slots of most entities are empty: no lookup for them, since this runs for
+                // every entity after every command.
+                const std::string& id = slotItem(*entity.inventory, slot);
+                if (id.empty()) continue;
+                const ItemDef* item = db.findItem(id);
                 if (item != nullptr && item->armor) mergeIdValues(worn, item->armor->skills);
             }
         }

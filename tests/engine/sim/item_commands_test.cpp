@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
+#include "engine/state/item_stacks.hpp"
 #include "tests/engine/sim/sim_fixture.hpp"
 
 namespace bw::test {
@@ -127,6 +130,18 @@ TEST(GiveItem, MovesWhatWasTakenIntoTheReceiversStacks) {
     EXPECT_EQ(kitOf(state, 0).weapon, "");
     EXPECT_EQ(kitOf(state, 1).items, (std::vector<KitItem>{{"canteen", 5}, {"knife", 1}}));
     EXPECT_EQ(kitOf(state, 1).weapon, "") << "given, not worn";
+}
+
+TEST(GiveItem, AReceiverAtTheLimitTakesWhatFitsAndTheRestStaysWithTheGiver) {
+    auto db = sampleGame();
+    GameState state = gameWithPlayers(*db, 2);
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    kitOf(state, 0).items = {{"canteen", 5}};
+    kitOf(state, 1).items = {{"canteen", kMost - 2}};
+
+    EXPECT_EQ(applyGiveItem({state, *db, 0}, {1, "canteen", 5}), (EventList{ItemGiven{1, 2, "canteen", 2}}));
+    EXPECT_EQ(countItem(kitOf(state, 0).items, "canteen"), 3);
+    EXPECT_EQ(countItem(kitOf(state, 1).items, "canteen"), kMost);
 }
 
 }  // namespace
