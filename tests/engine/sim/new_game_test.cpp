@@ -16,8 +16,9 @@
 namespace bw::test {
 namespace {
 
-TEST(NewGame, RefusesAnUnknownMapFirstThenABadPlayerCount) {
+TEST(NewGame, RefusesAnUnknownMapFirstThenABadPlayerCountThenAStartMapWithNoRoom) {
     const auto db = sampleGame();
+    db->maps["void"] = MapDoc("void", "Void", 0, 0, "land");
     struct Case {
         std::string map;
         std::int32_t count;
@@ -29,6 +30,8 @@ TEST(NewGame, RefusesAnUnknownMapFirstThenABadPlayerCount) {
         {"wells", 0, "player count must be 1 to 4"},
         {"wells", 5, "player count must be 1 to 4"},
         {"wells", -1, "player count must be 1 to 4"},
+        {"void", 0, "player count must be 1 to 4"},
+        {"void", 2, "no walkable tile for player 1 on map 'void'"},
     };
     for (const Case& c : cases) {
         const NewGame made = newGame(*db, c.map, c.count, 1);
