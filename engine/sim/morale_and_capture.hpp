@@ -31,6 +31,10 @@ void downEntity(GameState& state, const ContentDB& db, std::uint32_t entity, std
 // the player is told what is missing, and with no restraint configured nothing happens at all.
 bool putInIrons(GameState& state, const ContentDB& db, std::uint8_t player, std::uint32_t target, EventList& events);
 
+// The Attack command on a downed NPC: "You finish ..." and it is killed where it lies by the killer,
+// without a critical. Nothing for a victim that is not standing.
+void finishDowned(GameState& state, const ContentDB& db, std::uint32_t killer, std::uint32_t victim, EventList& events);
+
 // The effects key `capture`: the open conversation's speaker surrenders and is put in irons by the
 // conversation's player, then a prisoner of the named template is handed over.
 void runCaptureAction(GameState& state, const ContentDB& db, const CaptureAction& action, EventList& events);
