@@ -11,6 +11,7 @@
 #include "engine/rules/attack_values.hpp"
 #include "engine/rules/entity_template.hpp"
 #include "engine/rules/map_view.hpp"
+#include "engine/sim/attack_resolution.hpp"
 #include "engine/sim/battle_turns.hpp"
 #include "engine/sim/capture_state.hpp"
 #include "engine/sim/command_checks.hpp"
@@ -132,10 +133,8 @@ void fight(GameState& state, const ContentDB& db, const MapDoc& map, Entity& act
         advanceTurn(state, db, events);
         return;
     }
-    // Attack resolution is built beside this; until it is, the attack is reported as not carried
-    // out and the turn passes, so that a battle never stalls on it.
-    events.push_back(LogLine{"not handled yet: attacks"});
-    advanceTurn(state, db, events);
+    performAttack(state, db, actor.id, target.id, events, nullptr);
+    if (state.battle) state.battle->aiDelay = db.config.combat.aiDelayTicks;
 }
 
 }  // namespace

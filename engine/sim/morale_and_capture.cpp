@@ -9,6 +9,7 @@
 #include "engine/rules/entity_template.hpp"
 #include "engine/sim/battle_turns.hpp"
 #include "engine/sim/capture_state.hpp"
+#include "engine/sim/deaths.hpp"
 #include "engine/state/item_stacks.hpp"
 
 namespace bw {
@@ -126,6 +127,15 @@ bool putInIrons(GameState& state, const ContentDB& db, std::uint8_t player, std:
     events.push_back(LogLine{"Irons on " + def->name + "."});
     events.push_back(Ironed{targetId, def->id});
     return true;
+}
+
+void finishDowned(GameState& state, const ContentDB& db, std::uint32_t killer, std::uint32_t victimId,
+                  EventList& events) {
+    const Entity* victim = state.findEntity(victimId);
+    if (victim == nullptr || !isStanding(*victim)) return;
+    const std::optional<NpcTemplate> def = npcTemplateFor(state, db, *victim);
+    events.push_back(LogLine{"You finish " + (def ? def->name : std::string("them")) + " where they lie."});
+    killEntity(state, db, victimId, killer, events, false);
 }
 
 void runCaptureAction(GameState& state, const ContentDB& db, const CaptureAction& action, EventList& events) {

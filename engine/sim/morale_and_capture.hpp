@@ -31,9 +31,8 @@ void downEntity(GameState& state, const ContentDB& db, std::uint32_t entity, std
 // the player is told what is missing, and with no restraint configured nothing happens at all.
 bool putInIrons(GameState& state, const ContentDB& db, std::uint8_t player, std::uint32_t target, EventList& events);
 
-// The Attack command on a downed NPC: "You finish <name> where they lie." and it is killed by the
-// killer, no critical (finish_downed.cpp, beside the deaths it needs). Nothing for a victim that is
-// not standing.
+// The Attack command on a downed NPC: "You finish ..." and it is killed where it lies by the killer,
+// without a critical. Nothing for a victim that is not standing.
 void finishDowned(GameState& state, const ContentDB& db, std::uint32_t killer, std::uint32_t victim, EventList& events);
 
 // The effects key `capture`: the open conversation's speaker surrenders and is put in irons by the

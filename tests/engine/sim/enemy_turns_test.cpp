@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/sim/command_checks.hpp"
@@ -141,6 +142,43 @@ TEST_F(EnemyTurn, ABrokenNpcTwoCellsOffRunsToTheFarthestCellItCanReach) {
     runner.combat->ap = 2;
     db.config.combat.escapeRange = 2;
     EXPECT_EQ(act(2).front(), Event{LogLine{"Raider gets away."}});
+}
+
+}  // namespace
+}  // namespace bw::test
+
+namespace bw::test {
+namespace {
+
+bool attacked(const EventList& events, std::uint32_t attacker, std::uint32_t target) {
+    return std::any_of(events.begin(), events.end(), [&](const Event& event) {
+        const AttackResolved* attack = std::get_if<AttackResolved>(&event);
+        return attack != nullptr && attack->attacker == attacker && attack->target == target;
+    });
+}
+
+TEST_F(EnemyTurn, InRangeAndSightItAttacksWhileItsApPayForTheBlow) {
+    player(1, {4, 5});
+    enemy(2, "raider_1", {5, 5}).combat->ap = 3;
+    battleOn({1, 2}, 1);
+    const EventList events = act(2);
+    EXPECT_TRUE(attacked(events, 2, 1));
+    EXPECT_EQ(at(2).combat->ap, 1);
+    EXPECT_EQ(at(2).pos, (TilePos{5, 5}));
+
+    // 1 AP is short of the blow's 2: the turn passes.
+    EXPECT_EQ(act(2), (EventList{TurnStarted{1, 4}}));
+}
+
+// A dead end two cells long: the runner has nowhere farther to go, so it fights.
+TEST_F(EnemyTurn, ABrokenNpcBoxedInAttacksLikeAnyOther) {
+    arena({"..#", "###"});
+    player(1, {1, 0});
+    Entity& runner = enemy(2, "raider_1", {0, 0});
+    runner.combat->broken = true;
+    runner.combat->ap = 4;
+    battleOn({1, 2}, 1);
+    EXPECT_TRUE(attacked(act(2), 2, 1));
 }
 
 }  // namespace

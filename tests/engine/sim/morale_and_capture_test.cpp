@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,22 @@ TEST_F(Downing, TheLastEnemyDownedEndsTheBattlePlayersAreNeverDownedCompanionsAr
     EXPECT_EQ(events, (EventList{LogLine{"Raider drops the weapon and puts both hands up."}, Downed{3, kDownedYields},
                                  VarChanged{"raider_fate", 0, 1}, BattleEnded{true}}));
     EXPECT_FALSE(state.battle);
+}
+
+TEST_F(Downing, ADownedNpcIsFinishedWhereItLies) {
+    player(1, {0, 0});
+    enemy(2, "raider_1", {1, 1}).combat->downed = kDownedOut;
+    EventList events;
+    finishDowned(state, db, 1, 2, events);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), (Event{LogLine{"You finish Raider where they lie."}}));
+    EXPECT_TRUE(isDead(at(2)));
+    EXPECT_NE(std::find(events.begin(), events.end(), Event{Died{2, 1}}), events.end());
+
+    // The dead are not finished again.
+    events.clear();
+    finishDowned(state, db, 1, 2, events);
+    EXPECT_EQ(events, EventList{});
 }
 
 TEST_F(Irons, ARestraintPutsADownedNpcInIronsAsTheLeadersPrisoner) {
