@@ -36,12 +36,6 @@ const Entity* otherPlayerCharacter(const GameState& state, std::int32_t index) {
 
 bool namesSelf(std::int32_t index, std::uint8_t player) { return index < 0 || index == player; }
 
-std::int64_t chebyshevDistance(TilePos a, TilePos b) {
-    const std::int64_t dx = std::int64_t{a.x} - b.x;
-    const std::int64_t dy = std::int64_t{a.y} - b.y;
-    return std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
-}
-
 bool withinReach(TilePos a, TilePos b, std::int32_t range) { return chebyshevDistance(a, b) <= range; }
 
 }  // namespace bw

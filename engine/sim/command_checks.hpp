@@ -7,6 +7,7 @@
 
 #include "engine/content/shared/kit.hpp"
 #include "engine/state/game_state.hpp"
+#include "engine/state/line_of_sight.hpp"  // chebyshevDistance
 
 namespace bw {
 
@@ -27,8 +28,6 @@ bool isTurnOf(const GameState& state, std::uint32_t entity);
 const Entity* otherPlayerCharacter(const GameState& state, std::int32_t index);
 bool namesSelf(std::int32_t index, std::uint8_t player);
 
-// The larger of |dx| and |dy|, in 64 bits: cells far apart on a hand-made map can't wrap.
-std::int64_t chebyshevDistance(TilePos a, TilePos b);
 // Within reach: at most `range` cells apart.
 bool withinReach(TilePos a, TilePos b, std::int32_t range);
 

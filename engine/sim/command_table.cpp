@@ -5,6 +5,7 @@
 #include <cassert>
 #include <string>
 
+#include "engine/sim/attack_command.hpp"
 #include "engine/sim/character_commands.hpp"
 #include "engine/sim/equipment_commands.hpp"
 #include "engine/sim/item_commands.hpp"
@@ -38,7 +39,7 @@ constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     notHandledEntry<Buy>("Buy"),
     notHandledEntry<Sell>("Sell"),
     notHandledEntry<EndTrade>("EndTrade"),
-    notHandledEntry<Attack>("Attack"),
+    commandEntry<Attack, validateAttack, applyAttack>("Attack"),
     notHandledEntry<EndTurn>("EndTurn"),
     notHandledEntry<TalkTo>("TalkTo"),
     notHandledEntry<TravelTo>("TravelTo"),

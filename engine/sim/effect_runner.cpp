@@ -14,7 +14,9 @@
 #include "engine/rules/reputation.hpp"
 #include "engine/rules/text_templates.hpp"
 #include "engine/sim/conversation_end.hpp"
+#include "engine/sim/deaths.hpp"
 #include "engine/sim/experience.hpp"
+#include "engine/sim/morale_and_capture.hpp"
 #include "engine/sim/quest_stages.hpp"
 #include "engine/sim/var_changes.hpp"
 #include "engine/state/day_clock.hpp"
@@ -162,13 +164,15 @@ void presentation(const Effects& effects, EventList& events) {
     if (effects.ending) events.push_back(EndingRolled{});
 }
 
-void kill(const GameState& state, const std::vector<KillOrder>& orders, EventList& events) {
+void kill(GameState& state, const ContentDB& db, const std::vector<KillOrder>& orders, EventList& events) {
     for (const KillOrder& order : orders) {
         // Players and companions have no instance: an order without one names nobody.
         if (order.instance.empty()) continue;
-        const bool named = std::any_of(state.entities.begin(), state.entities.end(),
-                                       [&](const Entity& entity) { return entity.instance == order.instance; });
-        if (named) notHandled("kill", events);
+        // Ids first: a death's own effects may add or remove entities while the list is walked.
+        std::vector<std::uint32_t> named;
+        for (const Entity& entity : state.entities)
+            if (entity.instance == order.instance) named.push_back(entity.id);
+        for (const std::uint32_t id : named) killWithStyle(state, db, id, order.style, events);
     }
 }
 
@@ -266,14 +270,14 @@ void runEffects(GameState& state, const ContentDB& db, const Effects& effects, s
     regrow(state, effects.regrow);
     if (effects.ship) notHandled("ship", events);
     if (!effects.table.empty() && !state.table) notHandled("table", events);
-    if (effects.capture) notHandled("capture", events);
+    if (effects.capture) runCaptureAction(state, db, *effects.capture, events);
     if (!effects.tags.empty()) notHandled("tags", events);
     if (!effects.approval.empty()) notHandled("approval", events);
     if (!effects.dismiss.empty()) notHandled("dismiss", events);
     if (!effects.release.empty()) notHandled("release", events);
     if (!effects.log.empty()) events.push_back(LogLine{replacePlayerToken(effects.log, playerName(state, db, 0))});
     presentation(effects, events);
-    kill(state, effects.kill, events);
+    kill(state, db, effects.kill, events);
     reveal(state, db, effects.reveal, events);
     if (effects.turnHostile) turnHostile(state, db);
     moveClock(state, db, effects);

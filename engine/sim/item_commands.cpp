@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/sim/command_checks.hpp"
+#include "engine/state/ground_drops.hpp"
 #include "engine/state/item_stacks.hpp"
 
 namespace bw {
@@ -32,12 +33,7 @@ EventList applyDropItem(const ApplyContext& context, const DropItem& command) {
     Entity& character = *context.character();
     const std::int32_t moved = removeItems(character.inventory->items, command.item, command.count);
     unequipMissing(*character.inventory);
-    GroundItem dropped;
-    dropped.id = "dropped_" + std::to_string(state.nextDropId++);
-    dropped.map = state.map;
-    dropped.pos = character.pos;
-    dropped.stack = {command.item, moved};
-    state.ground.push_back(std::move(dropped));
+    dropOnGround(state, character.pos, {command.item, moved});
     return {ItemsMoved{character.id, command.item, moved, ItemsMovedReason::Dropped}};
 }
 

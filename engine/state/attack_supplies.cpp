@@ -18,14 +18,7 @@ void GameState::useUpThrown(std::uint32_t attacker, const AttackProfile& profile
     Entity* entity = findEntity(attacker);
     if (!profile.thrown || entity == nullptr || !entity->inventory || entity->inventory->weapon.empty()) return;
     Kit& kit = *entity->inventory;
-    const auto first = std::find_if(kit.items.begin(), kit.items.end(),
-                                    [&](const KitItem& stack) { return stack.item == kit.weapon; });
-    if (first != kit.items.end()) {
-        if (first->count <= 1)
-            kit.items.erase(first);
-        else
-            --first->count;
-    }
+    takeOneFromFirstStack(kit.items, kit.weapon);
     if (countItem(kit.items, kit.weapon) <= 0) kit.weapon.clear();
 }
 

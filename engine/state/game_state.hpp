@@ -117,6 +117,8 @@ struct GameState {
     std::uint64_t clockTick() const;
     std::int32_t dayLight(const ContentDB& db) const;
     bool isStormNow(const ContentDB& db) const;
+    // darkness.cpp: outdoors while the lamps are lit, a cell no light stands near is dark.
+    bool isDarkAt(const ContentDB& db, TilePos cell) const;
     // walk_grid.cpp and line_of_sight.cpp: the current map as actors move and see on it.
     std::int32_t walkCost(const ContentDB& db, const MapDoc& mapDoc, TilePos cell, std::uint32_t walker) const;
     bool livingNpcAt(TilePos cell, std::uint32_t walker) const;

@@ -55,6 +55,15 @@ void addItems(std::vector<KitItem>& stacks, const ContentDB& db, std::string_vie
     }
 }
 
+void takeOneFromFirstStack(std::vector<KitItem>& stacks, std::string_view item) {
+    const auto first = std::find_if(stacks.begin(), stacks.end(), [&](const KitItem& stack) { return stack.item == item; });
+    if (first == stacks.end()) return;
+    if (first->count <= 1)
+        stacks.erase(first);
+    else
+        --first->count;
+}
+
 std::int32_t removeItems(std::vector<KitItem>& stacks, std::string_view item, std::int32_t n) {
     if (n <= 0 || stacks.empty()) return 0;
     std::int64_t taken = 0;

@@ -32,6 +32,10 @@ void addItems(std::vector<KitItem>& stacks, const ContentDB& db, std::string_vie
 // many it took (less than n when there were not that many).
 std::int32_t removeItems(std::vector<KitItem>& stacks, std::string_view item, std::int32_t n);
 
+// Takes one of the item from its first stack (the one in hand), erasing that stack when it held 1
+// or fewer; nothing when no stack holds the item.
+void takeOneFromFirstStack(std::vector<KitItem>& stacks, std::string_view item);
+
 // Empties each slot (weapon, armour, head, trinket) whose item is no longer carried, so nothing is
 // worn or held that was given away, taken or used up.
 void unequipMissing(Kit& kit);

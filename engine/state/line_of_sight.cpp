@@ -1,6 +1,7 @@
 // Line of sight between two cells, and the facing toward a cell.
 #include "engine/state/line_of_sight.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -61,6 +62,10 @@ Facing facingToward(TilePos from, TilePos to) {
     const std::int64_t dy = std::int64_t{to.y} - from.y;
     if (std::llabs(dx) < std::llabs(dy)) return dy > 0 ? Facing::South : Facing::North;
     return dx < 0 ? Facing::West : Facing::East;
+}
+
+std::int64_t chebyshevDistance(TilePos a, TilePos b) {
+    return std::max(std::llabs(std::int64_t{a.x} - b.x), std::llabs(std::int64_t{a.y} - b.y));
 }
 
 }  // namespace bw

@@ -95,7 +95,7 @@ TEST_F(EffectRunner, AnOutcomeWithManyKeysReportsInStepOrder) {
         SoundPlayed{"bell"},
         ScreenFlashed{"ui.yellow", 300},
         EndingRolled{},
-        LogLine{effectNotHandledLine("kill")},
+        Died{2, 0},
         LogLine{"Marked on your survey map: Dry Wells."},
         ConversationEnded{0},
         TradeStarted{0, 2},
@@ -375,11 +375,11 @@ TEST_F(EffectRunner, KeysWhoseRulesComeLaterSaySoAndAKillWithoutInstanceNamesNob
         {"kill without an instance: players and companions have none", with([](Effects& e) { e.kill = {{"", ""}}; }),
          {}},
         {"kill of a placement not on the map", with([](Effects& e) { e.kill = {{"bo", ""}}; }), {}},
-        {"kill of Osk", with([](Effects& e) { e.kill = {{"osk", "slump"}}; }), {LogLine{effectNotHandledLine("kill")}}},
         {"ship", with([](Effects& e) { e.ship = ShipAction{"raider", false, false}; }),
          {LogLine{effectNotHandledLine("ship")}}},
         {"table", with([](Effects& e) { e.table = "dice"; }), {LogLine{effectNotHandledLine("table")}}},
-        {"capture", with([](Effects& e) { e.capture = CaptureAction{}; }), {LogLine{effectNotHandledLine("capture")}}},
+        {"capture with no speaker and nobody to deliver", with([](Effects& e) { e.capture = CaptureAction{true, true, ""}; }),
+         {}},
         {"party keys, in order",
          with([](Effects& e) {
              e.release = "bo";
