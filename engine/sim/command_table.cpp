@@ -9,6 +9,7 @@
 #include "engine/sim/equipment_commands.hpp"
 #include "engine/sim/item_commands.hpp"
 #include "engine/sim/use_item_command.hpp"
+#include "engine/sim/walking_commands.hpp"
 
 namespace bw {
 
@@ -25,7 +26,7 @@ EventList reportNotHandled(const ApplyContext&, const Command& command) {
 namespace {
 
 constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
-    notHandledEntry<MoveTo>("MoveTo"),
+    commandEntry<MoveTo, validateMoveTo, applyMoveTo>("MoveTo"),
     commandEntry<PickPerk, validatePickPerk, applyPickPerk>("PickPerk"),
     notHandledEntry<Interact>("Interact"),
     notHandledEntry<ChooseReply>("ChooseReply"),
