@@ -15,6 +15,7 @@
 #include "engine/rules/text_templates.hpp"
 #include "engine/sim/conversation_end.hpp"
 #include "engine/sim/experience.hpp"
+#include "engine/sim/morale_and_capture.hpp"
 #include "engine/sim/quest_stages.hpp"
 #include "engine/sim/var_changes.hpp"
 #include "engine/state/day_clock.hpp"
@@ -266,7 +267,7 @@ void runEffects(GameState& state, const ContentDB& db, const Effects& effects, s
     regrow(state, effects.regrow);
     if (effects.ship) notHandled("ship", events);
     if (!effects.table.empty() && !state.table) notHandled("table", events);
-    if (effects.capture) notHandled("capture", events);
+    if (effects.capture) runCaptureAction(state, db, *effects.capture, events);
     if (!effects.tags.empty()) notHandled("tags", events);
     if (!effects.approval.empty()) notHandled("approval", events);
     if (!effects.dismiss.empty()) notHandled("dismiss", events);

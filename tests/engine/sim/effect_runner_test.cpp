@@ -379,7 +379,8 @@ TEST_F(EffectRunner, KeysWhoseRulesComeLaterSaySoAndAKillWithoutInstanceNamesNob
         {"ship", with([](Effects& e) { e.ship = ShipAction{"raider", false, false}; }),
          {LogLine{effectNotHandledLine("ship")}}},
         {"table", with([](Effects& e) { e.table = "dice"; }), {LogLine{effectNotHandledLine("table")}}},
-        {"capture", with([](Effects& e) { e.capture = CaptureAction{}; }), {LogLine{effectNotHandledLine("capture")}}},
+        {"capture with no speaker and nobody to deliver", with([](Effects& e) { e.capture = CaptureAction{true, true, ""}; }),
+         {}},
         {"party keys, in order",
          with([](Effects& e) {
              e.release = "bo";
