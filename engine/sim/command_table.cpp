@@ -40,7 +40,7 @@ constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     notHandledEntry<Sell>("Sell"),
     notHandledEntry<EndTrade>("EndTrade"),
     notHandledEntry<Attack>("Attack"),
-    notHandledEntry<EndTurn>("EndTurn"),
+    commandEntry<EndTurn, validateEndTurn, applyEndTurn>("EndTurn"),
     notHandledEntry<TalkTo>("TalkTo"),
     notHandledEntry<TravelTo>("TravelTo"),
     commandEntry<CreateCharacter, validateCreateCharacter, applyCreateCharacter>("CreateCharacter"),

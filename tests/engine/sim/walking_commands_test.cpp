@@ -1,6 +1,6 @@
 // Walking orders: the refusals in their order, the route planned round NPCs, walls, closed doors
 // and exits, standing up from a seat, arriving at once on one's own cell, and in a battle the turn,
-// a walk still under way and the whole route paid in AP when it is given.
+// a walk still under way and the whole route paid in AP when it is given; ending one's turn.
 #include "engine/sim/walking_commands.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rules/combat_values.hpp"
 #include "engine/sim/command_pipeline.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"
 #include "tests/engine/state/world_fixture.hpp"
@@ -214,6 +215,58 @@ TEST_F(Walking, AnApplierThatFindsNoRouteReportsOnlyTheStandingUp) {
 
     state.players[0].entity = 77;
     EXPECT_EQ(apply(state, {1, 1}), EventList{}) << "nobody to move";
+}
+
+TEST_F(Walking, EndTurnOnlyOnOnesOwnTurnAndNotWhileWalking) {
+    struct Case {
+        const char* expected;
+        std::function<void(GameState&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"", [](GameState&) {}},
+        {"not your turn", [](GameState& s) { s.battle.reset(); }},
+        {"not your turn", [](GameState& s) { s.battle->turn = 1; }},
+        {"not your turn", [](GameState& s) { s.players.clear(); }},
+        {"not your turn", [](GameState& s) { s.battle->order.clear(); }},
+        {"still moving", [](GameState& s) { s.entities[0].path = {{1, 0}}; }},
+    };
+    for (const Case& c : cases) {
+        GameState state = laneBattle(6);
+        c.change(state);
+        EXPECT_EQ(validateEndTurn({state, db, 0}, EndTurn{}), verdict(c.expected))
+            << (*c.expected ? c.expected : "accepted");
+    }
+}
+
+TEST_F(Walking, AfterItsPaidWalkTheTurnPassesOnAndPastTheLastARoundBegins) {
+    // The enemy at the lane's far end sees the player, so it stays in the fight at a round's end.
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> order;
+        std::int32_t turnAfter, roundAfter;
+    };
+    for (const Case& c : std::vector<Case>{{"mid-round", {1, 2}, 1, 1}, {"the last in order", {2, 1}, 0, 2}}) {
+        GameState state = laneBattle(6);
+        Entity enemy = standingCharacter(2, {6, 0}, "osk");
+        enemy.combat->hostile = true;
+        addEntity(state, enemy);
+        state.battle->order = c.order;
+        state.battle->turn = c.order[0] == 1 ? 0 : 1;
+        const std::int32_t enemyAp = maxAp(db, *enemy.sheet);
+
+        ASSERT_EQ(validateMoveTo({state, db, 0}, MoveTo{{2, 0}}), CommandVerdict::accept()) << c.name;
+        applyMoveTo({state, db, 0}, MoveTo{{2, 0}});
+        EXPECT_EQ(validateEndTurn({state, db, 0}, EndTurn{}), CommandVerdict::refuse("still moving")) << c.name;
+        state.entities[0].pos = {2, 0};  // the tick has walked it
+        state.entities[0].path.clear();
+
+        CommandVerdict verdict;
+        EXPECT_EQ(applyCommand(state, db, EndTurn{}, 0, &verdict), (EventList{TurnStarted{2, enemyAp}})) << c.name;
+        EXPECT_EQ(verdict, CommandVerdict::accept()) << c.name;
+        ASSERT_TRUE(state.battle) << c.name;
+        EXPECT_EQ(state.battle->turn, c.turnAfter) << c.name;
+        EXPECT_EQ(state.battle->round, c.roundAfter) << c.name;
+    }
 }
 
 TEST_F(Walking, ThePipelineRunsTheWalkingRules) {
