@@ -72,9 +72,9 @@ EventList applyMoveTo(const ApplyContext& context, const MoveTo& command) {
         return events;
     }
     if (state.battle && character->combat) {
+        using Limits = std::numeric_limits<std::int32_t>;
         const std::int64_t left = std::int64_t{character->combat->ap} - routeApCost(context.db, *route);
-        character->combat->ap = static_cast<std::int32_t>(
-            std::clamp<std::int64_t>(left, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+        character->combat->ap = static_cast<std::int32_t>(std::clamp<std::int64_t>(left, Limits::min(), Limits::max()));
     }
     character->path = std::move(*route);
     character->stepCooldown = 0;
