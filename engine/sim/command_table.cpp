@@ -10,6 +10,7 @@
 #include "engine/sim/equipment_commands.hpp"
 #include "engine/sim/item_commands.hpp"
 #include "engine/sim/use_item_command.hpp"
+#include "engine/sim/walking_commands.hpp"
 
 namespace bw {
 
@@ -26,7 +27,7 @@ EventList reportNotHandled(const ApplyContext&, const Command& command) {
 namespace {
 
 constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
-    notHandledEntry<MoveTo>("MoveTo"),
+    commandEntry<MoveTo, validateMoveTo, applyMoveTo>("MoveTo"),
     commandEntry<PickPerk, validatePickPerk, applyPickPerk>("PickPerk"),
     notHandledEntry<Interact>("Interact"),
     notHandledEntry<ChooseReply>("ChooseReply"),
@@ -40,7 +41,7 @@ constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     notHandledEntry<Sell>("Sell"),
     notHandledEntry<EndTrade>("EndTrade"),
     commandEntry<Attack, validateAttack, applyAttack>("Attack"),
-    notHandledEntry<EndTurn>("EndTurn"),
+    commandEntry<EndTurn, validateEndTurn, applyEndTurn>("EndTurn"),
     notHandledEntry<TalkTo>("TalkTo"),
     notHandledEntry<TravelTo>("TravelTo"),
     commandEntry<CreateCharacter, validateCreateCharacter, applyCreateCharacter>("CreateCharacter"),
