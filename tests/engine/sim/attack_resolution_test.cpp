@@ -199,14 +199,20 @@ TEST(AttackResolution, CriticalsMultiplyAndIgnoreArmour) {
     }
 }
 
-TEST(AttackResolution, BossPassesEveryPhaseItFallsBelow) {
-    Fight fight;
+// A boss of 100 HP at most, struck for 60 by a stick.
+NpcTemplate chiefOf100Hp(Fight& fight) {
     fight.addWeapon("stick", 60, 60);
     fight.db->config.combat.hpBase = 100;
     fight.db->config.combat.hpPerConstitution = 0;
     fight.db->config.combat.hpPerLevel = 0;
     NpcTemplate boss = *fight.db->findNpcTemplate("bandit");
     boss.id = "chief";
+    return boss;
+}
+
+TEST(AttackResolution, BossPassesEveryPhaseItFallsBelow) {
+    Fight fight;
+    NpcTemplate boss = chiefOf100Hp(fight);
     boss.boss.emplace();
     BossPhase angry;
     angry.belowPercent = 75;
@@ -236,12 +242,7 @@ TEST(AttackResolution, BossPassesEveryPhaseItFallsBelow) {
 
 TEST(AttackResolution, ABossKilledByItsOwnPhaseEffectsDiesOnce) {
     Fight fight;
-    fight.addWeapon("stick", 60, 60);
-    fight.db->config.combat.hpBase = 100;
-    fight.db->config.combat.hpPerConstitution = 0;
-    fight.db->config.combat.hpPerLevel = 0;
-    NpcTemplate boss = *fight.db->findNpcTemplate("bandit");
-    boss.id = "chief";
+    NpcTemplate boss = chiefOf100Hp(fight);
     boss.xpValue = 50;
     boss.boss.emplace();
     BossPhase last;
