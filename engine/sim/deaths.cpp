@@ -3,6 +3,7 @@
 #include "engine/sim/deaths.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -99,7 +100,9 @@ void flinch(GameState& state, const ContentDB& db, const Entity& victim, const E
         if (witness.id == victim.id || witness.id == killer.id || !isStanding(witness) || !witness.combat->hostile) continue;
         if (chebyshevDistance(witness.pos, victim.pos) > kFlinchRange) continue;
         if (isSteady(db, witness.sheet ? &*witness.sheet : nullptr)) continue;
-        witness.combat->apPenalty = std::min(kMostFlinchAp, witness.combat->apPenalty + shake);
+        // Summed in 64 bits: a penalty read from a saved game is not bounded.
+        witness.combat->apPenalty = static_cast<std::int32_t>(
+            std::min<std::int64_t>(kMostFlinchAp, std::int64_t{witness.combat->apPenalty} + shake));
         ++flinched;
     }
     if (flinched == 1) events.push_back(LogLine{"Somebody flinches, and loses a moment to it."});
@@ -157,7 +160,9 @@ std::vector<std::uint32_t> xpRecipients(const GameState& state, std::uint32_t en
 void killEntity(GameState& state, const ContentDB& db, std::uint32_t victimId, std::uint32_t killerId, EventList& events,
                 bool crit) {
     Entity* victim = state.findEntity(victimId);
-    if (victim == nullptr || !victim->combat) return;
+    // One already dead (a boss whose own phase effects killed it before the blow was settled) does
+    // not die again: no second death, drops or experience.
+    if (victim == nullptr || !isStanding(*victim)) return;
 
     if (isPlayerEntity(*victim) && db.config.coopGetUpPercent > 0 && otherPlayerStands(state, victimId)) {
         victim->combat->dead = true;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -197,14 +199,20 @@ TEST(AttackResolution, CriticalsMultiplyAndIgnoreArmour) {
     }
 }
 
-TEST(AttackResolution, BossPassesEveryPhaseItFallsBelow) {
-    Fight fight;
+// A boss of 100 HP at most, struck for 60 by a stick.
+NpcTemplate chiefOf100Hp(Fight& fight) {
     fight.addWeapon("stick", 60, 60);
     fight.db->config.combat.hpBase = 100;
     fight.db->config.combat.hpPerConstitution = 0;
     fight.db->config.combat.hpPerLevel = 0;
     NpcTemplate boss = *fight.db->findNpcTemplate("bandit");
     boss.id = "chief";
+    return boss;
+}
+
+TEST(AttackResolution, BossPassesEveryPhaseItFallsBelow) {
+    Fight fight;
+    NpcTemplate boss = chiefOf100Hp(fight);
     boss.boss.emplace();
     BossPhase angry;
     angry.belowPercent = 75;
@@ -230,6 +238,29 @@ TEST(AttackResolution, BossPassesEveryPhaseItFallsBelow) {
                                  BossPhaseChanged{5, 1, "The chief snarls."}, LogLine{"Angry."},
                                  BossPhaseChanged{5, 2, "The chief staggers."}, LogLine{"Desperate."}}));
     EXPECT_EQ(fight.entity(5).inventory->weapon, "knife");
+}
+
+TEST(AttackResolution, ABossKilledByItsOwnPhaseEffectsDiesOnce) {
+    Fight fight;
+    NpcTemplate boss = chiefOf100Hp(fight);
+    boss.xpValue = 50;
+    boss.boss.emplace();
+    BossPhase last;
+    last.belowPercent = 75;
+    last.effects.kill = {KillOrder{"c1", ""}};
+    boss.boss->phases = {last};
+    fight.db->npcTemplates["chief"] = boss;
+    fight.addBandit(5, "c1", {2, 2}, "chief");
+    fight.combat(5).hp = 100;
+    const std::int32_t xpBefore = fight.entity(1).sheet->xp;
+
+    EventList events;
+    performAttack(fight.state, *fight.db, 1, 5, events);
+    const auto died = std::count_if(events.begin(), events.end(),
+                                    [](const Event& event) { return std::holds_alternative<Died>(event); });
+    EXPECT_EQ(died, 1);
+    EXPECT_TRUE(fight.entity(5).combat->dead);
+    EXPECT_EQ(fight.entity(1).sheet->xp, xpBefore) << "killed by its own effects, nobody earns it";
 }
 
 TEST(AttackResolution, AStunRaisesThePenaltyAndNeverAdds) {

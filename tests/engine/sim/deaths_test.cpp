@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -193,9 +194,11 @@ TEST(Deaths, AFlourishMakesHostileWitnessesFlinch) {
     fight.addBandit(9, "b5", {4, 3});
     fight.addBandit(10, "b6", {4, 4});
     for (std::uint32_t id : {9u, 10u}) fight.combat(id).hostile = true;
+    fight.combat(10).apPenalty = std::numeric_limits<std::int32_t>::max();  // as a saved game may hold it
     events.clear();
     killEntity(fight.state, *fight.db, 8, 1, events, false);
     EXPECT_EQ(fight.combat(9).apPenalty, 2);
+    EXPECT_EQ(fight.combat(10).apPenalty, 3);
     EXPECT_EQ(Fight::logLines(events), (std::vector<std::string>{"They flinch. Nobody wants to be next."}));
 }
 
