@@ -112,17 +112,20 @@ const NpcPlacement* contentPlacementOf(const GameState& state, const ContentDB& 
     return placementIn(db.findMap(state.map), entity.instance);
 }
 
-ConditionContext conditionContext(const GameState& state, const ContentDB& db) {
+ConditionContext conditionContextOf(const GameState& state, const ContentDB& db, std::uint32_t entity) {
     ConditionContext context;
     context.db = &db;
     context.state = &state;
-    const PlayerSlot* first = state.findPlayer(0);
-    const Entity* entity = first ? state.findEntity(first->entity) : nullptr;
-    if (entity) {
-        context.sheet = entity->sheet ? &*entity->sheet : nullptr;
-        context.inventory = entity->inventory ? &*entity->inventory : nullptr;
+    if (const Entity* found = entity != 0 ? state.findEntity(entity) : nullptr) {
+        context.sheet = found->sheet ? &*found->sheet : nullptr;
+        context.inventory = found->inventory ? &*found->inventory : nullptr;
     }
     return context;
+}
+
+ConditionContext conditionContext(const GameState& state, const ContentDB& db) {
+    const PlayerSlot* first = state.findPlayer(0);
+    return conditionContextOf(state, db, first ? first->entity : 0);
 }
 
 }  // namespace bw

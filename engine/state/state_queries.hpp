@@ -3,6 +3,7 @@
 // members of `GameState`.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ std::string questStage(const GameState* state, std::string_view quest);
 // Null for players' characters and when the entry, the map or the placement is missing. Overlays
 // add no NPCs, so this is the placement the live view would give too.
 const NpcPlacement* contentPlacementOf(const GameState& state, const ContentDB& db, const Entity& entity);
+
+// The view of one entity: its sheet and inventory, each null when it or they are missing; party-best
+// off. Entity 0 (nobody) sees the game alone.
+ConditionContext conditionContextOf(const GameState& state, const ContentDB& db, std::uint32_t entity);
 
 // The view of player 0: its entity's sheet and inventory, each null when missing.
 ConditionContext conditionContext(const GameState& state, const ContentDB& db);
