@@ -26,8 +26,7 @@ TEST(MapDrift, TheSpeedWhileTheConditionHoldsElseZero) {
         auto db = sampleGame();
         if (c.speed) {
             DriftDef drift;
-            drift.when.var = "pump_fixed";
-            drift.when.eq = 1;
+            drift.when = whenVarEquals("pump_fixed", 1);
             drift.speed = *c.speed;
             db->maps["wells"].drift = drift;
         }

@@ -63,8 +63,7 @@ protected:
 
 TEST_F(Exchanges, TheFirstExchangeThatCanPlayIsChosenWithASpeakerPerLine) {
     Exchange whenAlarmed = exchange("alarmed", {line("warden")});
-    whenAlarmed.when.var = "alarm";
-    whenAlarmed.when.eq = 1;
+    whenAlarmed.when = whenVarEquals("alarm", 1);
     Exchange nobody = exchange("nobody", {line("warden"), line("stranger")});
     db->config.exchanges = {whenAlarmed, exchange("silent", {}), nobody,
                             exchange("close", {line("warden"), line("porter")}, false)};

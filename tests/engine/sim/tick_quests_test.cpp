@@ -14,13 +14,6 @@
 namespace bw::test {
 namespace {
 
-Condition varAtLeast(const char* var, std::int32_t value) {
-    Condition condition;
-    condition.var = var;
-    condition.gte = value;
-    return condition;
-}
-
 Condition carries(const char* item) {
     Condition condition;
     condition.item = item;
@@ -49,8 +42,8 @@ protected:
         db->worldState.variables.push_back(step);
         QuestDef& road = db->quests["road"];
         road.id = "road";
-        road.stages = {stage("a", {{varAtLeast("step", 1), "b"}, {varAtLeast("step", 1), "c"}}),
-                       stage("b", {{varAtLeast("step", 2), "c"}}), stage("c", {{varAtLeast("step", 3), "end"}}),
+        road.stages = {stage("a", {{whenVarAtLeast("step", 1), "b"}, {whenVarAtLeast("step", 1), "c"}}),
+                       stage("b", {{whenVarAtLeast("step", 2), "c"}}), stage("c", {{whenVarAtLeast("step", 3), "end"}}),
                        stage("end", {}, true)};
         state = wellsGame();
     }
@@ -135,10 +128,10 @@ TEST_F(QuestTick, QuestsThatAStagesEffectsStartOrMoveWaitForTheNextTick) {
     // to q. x and p would move on at once, and p's transition leads where q's doesn't.
     QuestDef& later = db->quests["later"];
     later.id = "later";
-    later.stages = {stage("x", {{varAtLeast("step", 0), "y"}}), stage("y", {}, true)};
+    later.stages = {stage("x", {{whenVarAtLeast("step", 0), "y"}}), stage("y", {}, true)};
     QuestDef& watch = db->quests["watch"];
     watch.id = "watch";
-    watch.stages = {stage("p", {{varAtLeast("step", 0), "r"}}), stage("q", {{varAtLeast("step", 0), "s"}}),
+    watch.stages = {stage("p", {{whenVarAtLeast("step", 0), "r"}}), stage("q", {{whenVarAtLeast("step", 0), "s"}}),
                     stage("r", {}, true), stage("s", {}, true)};
     db->quests["road"].stages[1].effects.quests = {{"later", "x"}, {"watch", "q"}};
     setVariable("step", 1);

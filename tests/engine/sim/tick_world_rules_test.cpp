@@ -14,13 +14,6 @@
 namespace bw::test {
 namespace {
 
-Condition varEquals(const char* var, std::int32_t value) {
-    Condition condition;
-    condition.var = var;
-    condition.eq = value;
-    return condition;
-}
-
 WorldRule rule(const char* id, Condition when, RuleRepeat repeat = RuleRepeat::Once, std::int32_t delayDays = 0) {
     WorldRule made;
     made.id = id;
@@ -75,7 +68,7 @@ TEST_F(WorldRuleTick, ARuleFiresOnEachRiseOfItsConditionOnlyWhenItRepeats) {
     for (const Case& c : {Case{RuleRepeat::Once, {0}}, Case{RuleRepeat::EveryTime, {0, 3, 5}}}) {
         SCOPED_TRACE(static_cast<int>(c.repeat));
         SetUp();
-        useRules({rule("alarm_rule", varEquals("alarm", 1), c.repeat)});
+        useRules({rule("alarm_rule", whenVarEquals("alarm", 1), c.repeat)});
         std::vector<std::size_t> fired;
         for (std::size_t t = 0; t < holds.size(); ++t) {
             setVariable("alarm", holds[t] ? 1 : 0);
@@ -105,7 +98,7 @@ TEST_F(WorldRuleTick, ADelayedFiringComesOnItsDayOnlyIfTheConditionStillHolds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        useRules({rule("late", varEquals("alarm", 1), RuleRepeat::EveryTime, 2)});
+        useRules({rule("late", whenVarEquals("alarm", 1), RuleRepeat::EveryTime, 2)});
         std::vector<std::int32_t> fired;
         for (std::int32_t day = 5; day <= 10; ++day) {
             onDay(day);
@@ -117,7 +110,7 @@ TEST_F(WorldRuleTick, ADelayedFiringComesOnItsDayOnlyIfTheConditionStillHolds) {
 }
 
 TEST_F(WorldRuleTick, AWaitingFiringComesOnTheFirstTickOnOrAfterItsDay) {
-    useRules({rule("late", varEquals("alarm", 1), RuleRepeat::Once, 2)});
+    useRules({rule("late", whenVarEquals("alarm", 1), RuleRepeat::Once, 2)});
     setVariable("alarm", 1);
     onDay(5);
     EXPECT_EQ(tick(), EventList{});
@@ -128,7 +121,7 @@ TEST_F(WorldRuleTick, AWaitingFiringComesOnTheFirstTickOnOrAfterItsDay) {
 }
 
 TEST_F(WorldRuleTick, EntriesFollowTheContentsRulesWhenTheirNumberDiffers) {
-    useRules({rule("kept", varEquals("alarm", 1)), rule("new", varEquals("alarm", 1))});
+    useRules({rule("kept", whenVarEquals("alarm", 1)), rule("new", whenVarEquals("alarm", 1))});
     state.rules = {{"dropped", true, true, 4}, {"kept", true, true, -1}, {"other", false, false, -1}};
     setVariable("alarm", 1);
     EXPECT_EQ(tick(), EventList{RuleFired{"new"}}) << "the kept rule is spent; the new one rises";
@@ -155,7 +148,7 @@ TEST_F(WorldRuleTick, RulesAreTestedForAndActThroughPlayerZerosCharacterElseNobo
     EXPECT_EQ(tick(), (EventList{RuleFired{"paid"}, WaterChanged{2, 3}}));
 
     // Without player 0 a rule about the character never holds, and one about the world still fires.
-    useRules({paid, rule("world", varEquals("alarm", 1))});
+    useRules({paid, rule("world", whenVarEquals("alarm", 1))});
     state.rules.clear();
     state.players.erase(state.players.begin() + 1);
     setVariable("alarm", 1);
@@ -172,7 +165,7 @@ TEST_F(WorldRuleTick, TimersFallDueOnOrAfterTheirDayInStartOrder) {
 }
 
 TEST_F(WorldRuleTick, TimersRunAfterTheRulesWhoseEffectsStartThem) {
-    WorldRule starter = rule("starter", varEquals("alarm", 1));
+    WorldRule starter = rule("starter", whenVarEquals("alarm", 1));
     starter.effects.startTimers = {{"now", "At once", 0}};
     useRules({starter});
     setVariable("alarm", 1);
