@@ -152,13 +152,13 @@ TEST_F(WorldRuleTick, RulesAreTestedForAndActThroughPlayerZerosCharacterElseNobo
     state.rules.clear();
     state.players.erase(state.players.begin() + 1);
     setVariable("alarm", 1);
-    EXPECT_EQ(tick(), EventList{RuleFired{"world"}});
+    EXPECT_EQ(tick(), (EventList{RuleFired{"world"}}));
 }
 
 TEST_F(WorldRuleTick, TimersFallDueOnOrAfterTheirDayInStartOrder) {
     state.timers = {{"a", "Caravan", 3}, {"b", "Harvest", 6}, {"c", "Debt", 5}, {"d", "Rain", 2}};
     onDay(2);
-    EXPECT_EQ(tick(), EventList{TimerDue{"d", "Rain"}});
+    EXPECT_EQ(tick(), (EventList{TimerDue{"d", "Rain"}}));
     onDay(5);  // days 3 and 4 passed unseen
     EXPECT_EQ(tick(), (EventList{TimerDue{"a", "Caravan"}, TimerDue{"c", "Debt"}}));
     EXPECT_EQ(state.timers, (std::vector<Timer>{{"b", "Harvest", 6}}));
@@ -172,7 +172,7 @@ TEST_F(WorldRuleTick, TimersRunAfterTheRulesWhoseEffectsStartThem) {
     const EventList events = tick();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), Event{RuleFired{"starter"}});
-    EXPECT_EQ(events.back(), Event{TimerDue{"now", "At once"}});
+    EXPECT_EQ(events.back(), (Event{TimerDue{"now", "At once"}}));
 }
 
 }  // namespace
