@@ -201,7 +201,8 @@ TEST_F(Party, AtItsLimitACompanionWalksOutWithItsLineAndLeavesTheFight) {
 
 TEST_F(Party, EveryReactionToATagAppliesInOrderForEachCompanionWithTheParty) {
     joined(2, "mara", 10);
-    joined(3, "jory", 0);
+    // One whose home placement is gone still reacts as its template says.
+    joined(3, "jory", 0).homeMap = "gone";
     // Neither a prisoner without a companion part nor a dismissed companion reacts.
     state.party.push_back({"raider", "arena", "raider_1", 0, 0, 0, PartyStatus::Active, true});
     state.party.push_back({"jory", "camp", "jory_1", 0, 0, 50, PartyStatus::Dismissed, false});
