@@ -18,4 +18,15 @@ std::optional<NpcTemplate> npcTemplateFor(const GameState& state, const ContentD
     return resolveNpcTemplate(db, *placement, scratch, "", "");
 }
 
+std::optional<NpcTemplate> partyMemberTemplate(const ContentDB& db, const PartyMember& member) {
+    const MapDoc* home = db.findMap(member.homeMap);
+    const NpcPlacement* placement = home ? findById(home->npcs, member.homeInstance) : nullptr;
+    if (placement && placement->template_ == member.npc) {
+        Diagnostics scratch;
+        return resolveNpcTemplate(db, *placement, scratch, "", "");
+    }
+    const NpcTemplate* stored = db.findNpcTemplate(member.npc);
+    return stored ? std::optional<NpcTemplate>(*stored) : std::nullopt;
+}
+
 }  // namespace bw

@@ -1,5 +1,5 @@
-// The NPC template of an entity on the current map: the template of the placement it came from,
-// with that placement's overrides applied.
+// The NPC template of an entity on the current map, or of a party member: the template of the
+// placement it came from, with that placement's overrides applied.
 #pragma once
 
 #include <optional>
@@ -14,5 +14,10 @@ namespace bw {
 // character has none; any other NPC's from its placement in the live view of the current map, or
 // in the content map when the view hides it. None when the placement or its template is missing.
 std::optional<NpcTemplate> npcTemplateFor(const GameState& state, const ContentDB& db, const Entity& entity);
+
+// A party member's template, whatever its status and wherever its entity is: its home placement's
+// template with the overrides (as its companion entity would have it), else the stored template of
+// its id when that placement is gone. None for an unknown template.
+std::optional<NpcTemplate> partyMemberTemplate(const ContentDB& db, const PartyMember& member);
 
 }  // namespace bw

@@ -17,6 +17,7 @@
 #include "engine/sim/deaths.hpp"
 #include "engine/sim/experience.hpp"
 #include "engine/sim/morale_and_capture.hpp"
+#include "engine/sim/party.hpp"
 #include "engine/sim/quest_stages.hpp"
 #include "engine/sim/var_changes.hpp"
 #include "engine/state/day_clock.hpp"
@@ -265,16 +266,13 @@ void runEffects(GameState& state, const ContentDB& db, const Effects& effects, s
     heal(db, state.findEntity(actor), effects.heal, events);
     hurt(state.findEntity(actor), effects.hurt, events);
     cure(db, state.findEntity(actor), effects.cure, events);
-    if (effects.recruit) notHandled("recruit", events);
+    if (effects.recruit) recruitSpeaker(state, db, events);
     confiscate(state, db, effects.confiscate, events);
     regrow(state, effects.regrow);
     if (effects.ship) notHandled("ship", events);
     if (!effects.table.empty() && !state.table) notHandled("table", events);
     if (effects.capture) runCaptureAction(state, db, *effects.capture, events);
-    if (!effects.tags.empty()) notHandled("tags", events);
-    if (!effects.approval.empty()) notHandled("approval", events);
-    if (!effects.dismiss.empty()) notHandled("dismiss", events);
-    if (!effects.release.empty()) notHandled("release", events);
+    runPartyEffects(state, db, effects, events);
     if (!effects.log.empty()) events.push_back(LogLine{replacePlayerToken(effects.log, playerName(state, db, 0))});
     presentation(effects, events);
     kill(state, db, effects.kill, events);

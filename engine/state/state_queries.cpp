@@ -30,6 +30,13 @@ const NpcPlacement* placementIn(const MapDoc* map, std::string_view id) {
     return map ? findById(map->npcs, id) : nullptr;
 }
 
+template <class Party>
+auto dismissedIn(Party& party, std::string_view npc) -> decltype(&party[0]) {
+    for (auto& member : party)
+        if (member.status == PartyStatus::Dismissed && member.npc == npc) return &member;
+    return nullptr;
+}
+
 template <class State>
 auto decorationIn(State& state, std::int32_t id) -> decltype(&state.decor[0]) {
     for (auto& d : state.decor)
@@ -83,6 +90,13 @@ const PartyMember* GameState::findPartyMemberByEntity(std::uint32_t entity) cons
 }
 PartyMember* GameState::findPartyMemberByEntity(std::uint32_t entity) {
     return activeMemberIn(*this, [&](const PartyMember& m) { return m.entity == entity; });
+}
+
+const PartyMember* findDismissedMember(const std::vector<PartyMember>& party, std::string_view npc) {
+    return dismissedIn(party, npc);
+}
+PartyMember* findDismissedMember(std::vector<PartyMember>& party, std::string_view npc) {
+    return dismissedIn(party, npc);
 }
 
 bool GameState::hasPartyMemberEntity(std::uint32_t entity) const { return findPartyMemberByEntity(entity) != nullptr; }

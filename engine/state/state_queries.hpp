@@ -1,11 +1,12 @@
 // Lookups over the game state that need the content too: quest items, a quest's stage, the content
-// placement of an NPC entity, and the condition view of player 0. The state's own lookups are
-// members of `GameState`.
+// placement of an NPC entity, and the condition view of player 0; and a dismissed party member.
+// The state's own lookups are members of `GameState`.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/types/quest_def.hpp"
 #include "engine/state/condition_context.hpp"
@@ -30,6 +31,11 @@ const NpcPlacement* contentPlacementOf(const GameState& state, const ContentDB& 
 // The view of one entity: its sheet and inventory, each null when it or they are missing; party-best
 // off. Entity 0 (nobody) sees the game alone.
 ConditionContext conditionContextOf(const GameState& state, const ContentDB& db, std::uint32_t entity);
+
+// The first member of the template that was dismissed (status 2): recruiting the template again takes
+// this entry back, approval and all. Null when there is none.
+const PartyMember* findDismissedMember(const std::vector<PartyMember>& party, std::string_view npc);
+PartyMember* findDismissedMember(std::vector<PartyMember>& party, std::string_view npc);
 
 // The view of player 0: its entity's sheet and inventory, each null when missing.
 ConditionContext conditionContext(const GameState& state, const ContentDB& db);

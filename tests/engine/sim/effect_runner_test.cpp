@@ -87,9 +87,7 @@ TEST_F(EffectRunner, AnOutcomeWithManyKeysReportsInStepOrder) {
         HpChanged{1, 3},
         HpChanged{1, -2},
         LogLine{"The craving lets go. For now."},
-        LogLine{effectNotHandledLine("recruit")},
         ItemsMoved{1, "canteen", 2, ItemsMovedReason::TakenAway},  // confiscated after it was given
-        LogLine{effectNotHandledLine("tags")},
         LogLine{"Char 1 takes the job."},
         CinematicPlayed{"dawn"},
         SoundPlayed{"bell"},
@@ -380,15 +378,14 @@ TEST_F(EffectRunner, KeysWhoseRulesComeLaterSaySoAndAKillWithoutInstanceNamesNob
         {"table", with([](Effects& e) { e.table = "dice"; }), {LogLine{effectNotHandledLine("table")}}},
         {"capture with no speaker and nobody to deliver", with([](Effects& e) { e.capture = CaptureAction{true, true, ""}; }),
          {}},
-        {"party keys, in order",
-         with([](Effects& e) {
+        {"party keys naming nobody in the party", with([](Effects& e) {
              e.release = "bo";
              e.dismiss = "bo";
              e.approval = {{"bo", 1}};
              e.tags = {"kind"};
+             e.recruit = true;
          }),
-         {LogLine{effectNotHandledLine("tags")}, LogLine{effectNotHandledLine("approval")},
-          LogLine{effectNotHandledLine("dismiss")}, LogLine{effectNotHandledLine("release")}}},
+         {}},
         {"travel and castOff belong to the conversation", with([](Effects& e) {
              e.travel = TravelTarget{"wells", "gate"};
              e.castOff = true;
