@@ -113,14 +113,17 @@ const NpcPlacement* contentPlacementOf(const GameState& state, const ContentDB& 
 }
 
 ConditionContext conditionContext(const GameState& state, const ContentDB& db) {
+    const PlayerSlot* first = state.findPlayer(0);
+    return conditionContextFor(state, db, first ? first->entity : 0);
+}
+
+ConditionContext conditionContextFor(const GameState& state, const ContentDB& db, std::uint32_t entity) {
     ConditionContext context;
     context.db = &db;
     context.state = &state;
-    const PlayerSlot* first = state.findPlayer(0);
-    const Entity* entity = first ? state.findEntity(first->entity) : nullptr;
-    if (entity) {
-        context.sheet = entity->sheet ? &*entity->sheet : nullptr;
-        context.inventory = entity->inventory ? &*entity->inventory : nullptr;
+    if (const Entity* found = state.findEntity(entity)) {
+        context.sheet = found->sheet ? &*found->sheet : nullptr;
+        context.inventory = found->inventory ? &*found->inventory : nullptr;
     }
     return context;
 }

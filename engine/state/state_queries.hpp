@@ -3,6 +3,7 @@
 // members of `GameState`.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,9 @@ const NpcPlacement* contentPlacementOf(const GameState& state, const ContentDB& 
 
 // The view of player 0: its entity's sheet and inventory, each null when missing.
 ConditionContext conditionContext(const GameState& state, const ContentDB& db);
+
+// The view of one entity, party-best off: its sheet and inventory, each null when it lacks them or
+// no entity has the id (so an actor of 0 tests as nobody).
+ConditionContext conditionContextFor(const GameState& state, const ContentDB& db, std::uint32_t entity);
 
 }  // namespace bw
