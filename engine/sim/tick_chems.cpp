@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/rules/combat_values.hpp"
 #include "engine/rules/dosed_bonuses.hpp"

@@ -2,6 +2,7 @@
 #include "engine/sim/tick_day_ledger.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 

@@ -27,8 +27,10 @@ GameState group() {
     state.entities = {withLocks(1, 20), withLocks(2, 30), withLocks(3, 60), withLocks(4, 90)};
     state.entities[2].companion = state.entities[3].companion = true;
     state.players = {{0, 1}, {1, 2}};
-    state.party.push_back({.npc = "vell", .entity = 3});
-    state.party.push_back({.npc = "rook", .entity = 4, .status = PartyStatus::Left});
+    state.party.resize(2);
+    state.party[0].entity = 3;
+    state.party[1].entity = 4;
+    state.party[1].status = PartyStatus::Left;
     return state;
 }
 

@@ -28,6 +28,14 @@ inline Condition varAtLeast(std::string var, std::int32_t value) {
     return condition;
 }
 
+// Adds to a variable.
+inline VarChange addTo(std::string var, std::int32_t amount) {
+    VarChange change;
+    change.var = std::move(var);
+    change.add = amount;
+    return change;
+}
+
 inline DailyLine dailyLine(std::string label, std::int32_t water, Condition when = {}) {
     DailyLine line;
     line.id = label;

@@ -14,7 +14,7 @@ namespace {
 TEST(LedgerPreview, WaterLinesThatHoldThenTheSalary) {
     LedgerGame game(3);
     DailyLine chores = dailyLine("Chores", 0);
-    chores.effects.vars.push_back({.var = "count", .add = 1});
+    chores.effects.vars.push_back(addTo("count", 1));
     game.db->config.daily = {dailyLine("Wages", 6),       dailyLine("Rent", -10, waterAtLeast(4)),
                              chores,                      dailyLine("", 0),
                              dailyLine("Tithe", 0, waterAtLeast(4)), dailyLine("Tips", 2, waterAtLeast(3))};

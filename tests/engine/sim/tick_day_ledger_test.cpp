@@ -20,7 +20,7 @@ DayEvent dayEvent(std::string id, std::int32_t chance, bool once, Condition when
     event.chance = chance;
     event.once = once;
     event.when = std::move(when);
-    event.effects.vars.push_back({.var = "count", .add = 1});
+    event.effects.vars.push_back(addTo("count", 1));
     return event;
 }
 
@@ -131,21 +131,21 @@ TEST(DayLedger, LinesSalaryAndTheNetSettled) {
         {"a line's own effects first, its water settled once", 1,
          [](LedgerGame& g) {
              DailyLine wages = dailyLine("Wages", 6);
-             wages.effects.vars.push_back({.var = "count", .add = 1});
+             wages.effects.vars.push_back(addTo("count", 1));
              g.db->config.daily = {wages};
          },
          {VarChanged{"count", 0, 1}, WaterChanged{1, 6}, LogLine{"Day 4: Wages +6 L. Net +6 L."}}, 7},
         {"lines without water write no line", 1,
          [](LedgerGame& g) {
              DailyLine chores = dailyLine("Chores", 0);
-             chores.effects.vars.push_back({.var = "count", .add = 1});
+             chores.effects.vars.push_back(addTo("count", 1));
              g.db->config.daily = {chores};
          },
          {VarChanged{"count", 0, 1}}, 1},
         {"lines whose condition fails, tested after the lines before them", 1,
          [](LedgerGame& g) {
              DailyLine chores = dailyLine("Chores", 0);
-             chores.effects.vars.push_back({.var = "count", .add = 1});
+             chores.effects.vars.push_back(addTo("count", 1));
              g.db->config.daily = {dailyLine("Rent", -10, waterAtLeast(20)), dailyLine("Bonus", 3, varAtLeast("count", 1)),
                                    chores, dailyLine("Tips", 2, varAtLeast("count", 1))};
          },

@@ -26,7 +26,7 @@ struct Camp {
         vell.companion = true;
         vell.instance.clear();
         addEntity(state, vell);
-        state.party.push_back({.npc = "vell", .entity = 3, .leader = 0});
+        state.party.emplace_back().entity = 3;  // led by player 0
     }
 
     Kit& kit(std::uint32_t entity) { return *state.findEntity(entity)->inventory; }
@@ -82,6 +82,17 @@ TEST(WaterUpkeep, WhoDrinksWhoPaysAndWhoGoesParched) {
         std::int32_t waterAfter;
     };
     const auto companions = [](Camp& c) { c.db->config.upkeep.companions = true; };
+    // On the survey map, where the group's best at locks must reach 40; Vell, who doesn't drink
+    // here, picks locks at `vellLocks`.
+    const auto roadSkill = [](std::int32_t vellLocks) {
+        return [vellLocks](Camp& c) {
+            c.state.onWorldMap = true;
+            c.db->config.upkeep.roadLitres = 3;
+            c.db->config.upkeep.roadSkill = "locks";
+            c.db->config.upkeep.roadSkillAt = 40;
+            c.state.findEntity(3)->sheet->skills = {{"locks", vellLocks}};
+        };
+    };
     const std::vector<Case> cases = {
         {"a companion drinks only when the game says so", 6, [](Camp&) {}, {WaterPaid{1, 2, 1, false, 2, 4}}, 4},
         {"the leader pays for both", 6, companions, {WaterPaid{1, 4, 2, false, 2, 2}}, 2},
@@ -145,24 +156,8 @@ TEST(WaterUpkeep, WhoDrinksWhoPaysAndWhoGoesParched) {
              c.db->config.upkeep.roadLitres = 3;
          },
          {WaterPaid{1, 5, 1, true, 2, 4}}, 4},
-        {"a road skill short of the mark pays the extra", 9,
-         [](Camp& c) {
-             c.state.onWorldMap = true;
-             c.db->config.upkeep.roadLitres = 3;
-             c.db->config.upkeep.roadSkill = "locks";
-             c.db->config.upkeep.roadSkillAt = 40;
-             c.state.findEntity(3)->sheet->skills = {{"locks", 39}};
-         },
-         {WaterPaid{1, 5, 1, true, 2, 4}}, 4},
-        {"a companion at the mark spares the group", 9,
-         [](Camp& c) {
-             c.state.onWorldMap = true;
-             c.db->config.upkeep.roadLitres = 3;
-             c.db->config.upkeep.roadSkill = "locks";
-             c.db->config.upkeep.roadSkillAt = 40;
-             c.state.findEntity(3)->sheet->skills = {{"locks", 40}};
-         },
-         {WaterPaid{1, 2, 1, false, 2, 7}}, 7},
+        {"a road skill short of the mark pays the extra", 9, roadSkill(39), {WaterPaid{1, 5, 1, true, 2, 4}}, 4},
+        {"a companion at the mark spares the group", 9, roadSkill(40), {WaterPaid{1, 2, 1, false, 2, 7}}, 7},
         {"off the survey map no day is a road day", 9, [](Camp& c) { c.db->config.upkeep.roadLitres = 3; },
          {WaterPaid{1, 2, 1, false, 2, 7}}, 7},
     };
@@ -171,7 +166,9 @@ TEST(WaterUpkeep, WhoDrinksWhoPaysAndWhoGoesParched) {
         c.setup(camp);
         camp.state.upkeepDay = 1;
         EXPECT_EQ(camp.tickOn(2), c.events) << c.name;
-        if (c.waterAfter >= 0) EXPECT_EQ(camp.kit(1).water, c.waterAfter) << c.name;
+        if (c.waterAfter >= 0) {
+            EXPECT_EQ(camp.kit(1).water, c.waterAfter) << c.name;
+        }
         EXPECT_EQ(camp.state.upkeepDay, 2) << c.name;
     }
 }
@@ -196,17 +193,17 @@ TEST(WaterUpkeep, AParchedCharacterDrinksOnTheBeatOnceThereIsWater) {
     EXPECT_EQ(camp.tickOn(3, 60), EventList{}) << "no water, no drink";
     camp.kit(1).water = 3;
     EXPECT_EQ(camp.tickOn(3, 61), EventList{}) << "off the beat";
-    EXPECT_EQ(camp.tickOn(3, 90), EventList{ParchedChanged{1, 0}}) << "the day's litres, no road extra";
+    EXPECT_EQ(camp.tickOn(3, 90), (EventList{ParchedChanged{1, 0}})) << "the day's litres, no road extra";
     EXPECT_EQ(camp.kit(1).water, 1);
     EXPECT_EQ(camp.parched(3), 2) << "one litre left is not enough for Vell";
     camp.kit(1).water = 2;
-    EXPECT_EQ(camp.tickOn(3, 120), EventList{ParchedChanged{3, 0}});
+    EXPECT_EQ(camp.tickOn(3, 120), (EventList{ParchedChanged{3, 0}}));
     EXPECT_EQ(camp.kit(1).water, 0);
 
     // The first run of a game drinks on the beat too.
     Camp fresh(4);
     fresh.parched(1) = 1;
-    EXPECT_EQ(fresh.tickOn(1, 30), EventList{ParchedChanged{1, 0}});
+    EXPECT_EQ(fresh.tickOn(1, 30), (EventList{ParchedChanged{1, 0}}));
     EXPECT_EQ(fresh.state.upkeepDay, 1);
     EXPECT_EQ(fresh.kit(1).water, 2);
 }
