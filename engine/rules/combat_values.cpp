@@ -8,14 +8,11 @@
 #include "engine/rules/perk_effects.hpp"
 
 namespace bw {
-namespace {
 
 const ChemDef* chemOf(const ContentDB& db, std::string_view item) {
     const ItemDef* def = db.findItem(item);
     return def != nullptr && def->chem ? &*def->chem : nullptr;
 }
-
-}  // namespace
 
 std::int32_t attributeModifier(const ContentDB& db, const CharacterSheet& sheet, std::string_view attribute) {
     if (attribute.empty()) return 0;

@@ -37,6 +37,9 @@ std::int32_t maxAp(const ContentDB& db, const CharacterSheet& sheet);
 // for nothing.
 ChemEffects chemEffects(const ContentDB& db, const CharacterSheet& sheet);
 
+// The chem part of an item; null when the item is unknown or is no chem.
+const ChemDef* chemOf(const ContentDB& db, std::string_view item);
+
 // Some working dose's chem feeds this addiction.
 bool isDosedWith(const ContentDB& db, const CharacterSheet& sheet, std::string_view addiction);
 

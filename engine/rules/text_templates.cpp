@@ -60,4 +60,28 @@ std::string expandText(std::string_view text, const GameState* state, const Cont
     return out;
 }
 
+std::string fillVariableTokens(std::string_view text, const GameState& state, const ContentDB& db) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t copied = 0;  // text before this is in `out` already
+    std::size_t search = 0;
+    while (true) {
+        const std::size_t open = text.find('{', search);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos) break;
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        if (db.worldState.findVariable(name) == nullptr) {
+            search = open + 1;
+            continue;
+        }
+        out.append(text.substr(copied, open - copied));
+        out.append(std::to_string(getVar(&state, db, name)));
+        copied = close + 1;
+        search = copied;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
 }  // namespace bw

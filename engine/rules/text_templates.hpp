@@ -25,4 +25,10 @@ std::string replacePlayerToken(std::string_view text, std::string_view name);
 // without a later '}' ends the tokens. Never fails, never reports.
 std::string expandText(std::string_view text, const GameState* state, const ContentDB& db);
 
+// Only the variable tokens, for printed pages: each '{' with a later '}' opens a token of its own,
+// so in "{a{b}" a failed "a{b" still lets "{b}" be read; a token that is exactly a declared
+// variable's id becomes its current value in decimal, the rest stay as written. "{player}" is an
+// ordinary token here. A '{' without a later '}' ends the tokens.
+std::string fillVariableTokens(std::string_view text, const GameState& state, const ContentDB& db);
+
 }  // namespace bw

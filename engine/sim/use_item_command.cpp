@@ -5,22 +5,16 @@
 #include <string>
 
 #include "engine/content/clamped_int32.hpp"
+#include "engine/rules/combat_values.hpp"
 #include "engine/rules/dosed_bonuses.hpp"
 #include "engine/rules/perk_effects.hpp"
 #include "engine/sim/command_checks.hpp"
 #include "engine/sim/effect_runner.hpp"
+#include "engine/state/day_clock.hpp"
 #include "engine/state/item_stacks.hpp"
 
 namespace bw {
 namespace {
-
-// A clock with no day parts still lets a chem wear off: a day counts as this many ticks.
-constexpr std::int64_t kFallbackTicksPerDay = 14400;
-
-const ChemDef* chemOf(const ContentDB& db, std::string_view item) {
-    const ItemDef* def = db.findItem(item);
-    return def && def->chem ? &*def->chem : nullptr;
-}
 
 // A dose of this item, or of anything feeding the same habit, works already.
 bool alreadyDosed(const ContentDB& db, const CharacterSheet& sheet, std::string_view item, const ChemDef& chem) {
@@ -42,7 +36,7 @@ std::int32_t habitChance(const ContentDB& db, const CharacterSheet& sheet, const
 void takeDose(GameState& state, const ContentDB& db, CharacterSheet& sheet, const std::string& item,
               const ChemDef& chem, EventList& events) {
     const std::uint64_t now = state.clockTick();
-    const std::int64_t ticksPerDay = db.config.ticksPerDay < 1 ? kFallbackTicksPerDay : db.config.ticksPerDay;
+    const std::int64_t ticksPerDay = chemDayTicks(db);
     const std::uint64_t until = now + static_cast<std::uint64_t>(std::max<std::int64_t>(0, chem.hours * ticksPerDay / 24));
     const bool already = alreadyDosed(db, sheet, item, chem);
 

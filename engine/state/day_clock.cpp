@@ -44,6 +44,11 @@ std::uint64_t GameState::clockTick() const {
     return elapsed > clockHeld ? elapsed - clockHeld : 0;
 }
 
+std::int64_t chemDayTicks(const ContentDB& db) {
+    constexpr std::int64_t kClocklessDayTicks = 14400;
+    return db.config.ticksPerDay > 0 ? db.config.ticksPerDay : kClocklessDayTicks;
+}
+
 std::int32_t dayNumber(const GameState* state, const ContentDB& db) {
     if (!state) return 1;
     const std::int32_t perDay = db.config.ticksPerDay;

@@ -12,6 +12,10 @@ namespace bw {
 inline constexpr std::int32_t kClocklessHour = 12;
 inline constexpr std::int32_t kClocklessTime = 1200;
 
+// The length of a day in clock ticks for what lasts whole days or hours (chems, habits): the
+// configured day, or 14400 ticks on a clock without day parts, so a dose still wears off there.
+std::int64_t chemDayTicks(const ContentDB& db);
+
 // Day 1 is the first; days added by effects count on top. Clamped to the int32 range.
 std::int32_t dayNumber(const GameState* state, const ContentDB& db);
 // 0..23.

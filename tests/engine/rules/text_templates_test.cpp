@@ -1,4 +1,5 @@
-// Text templates: the player's name for "{player}" and variables' values for their ids in braces.
+// Text templates: the player's name for "{player}" and variables' values for their ids in braces,
+// in dialogue and on printed pages.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -68,6 +69,25 @@ TEST(ExpandText, AnInsertedNameIsNotExpandedAgainForThePlayerButIsForVariables) 
     EXPECT_EQ(replacePlayerToken("{play{player}er}", "X"), "{playXer}");
     EXPECT_EQ(replacePlayerToken("{player}{player}", "{player}"), "{player}{player}");
     EXPECT_EQ(replacePlayerToken("no token", "X"), "no token");
+}
+
+// Printed pages read variables only, and a brace that opens no variable lets the next one try.
+TEST(FillVariableTokens, EveryBraceOpensItsOwnToken) {
+    Table table;
+    struct Case {
+        const char* text;
+        const char* filled;
+    };
+    const std::vector<Case> cases = {
+        {"{gold} left, {nobody} knows", "7 left, {nobody} knows"},
+        {"{a{gold}", "{a7"},  // "a{gold" is no variable; the search goes on after its brace
+        {"{{gold}}", "{7}"},
+        {"{player} has {water_price}", "{player} has 100"},
+        {"{gold}{gold} {", "77 {"},
+        {"{ {gold", "{ {gold"},  // no closing brace: no tokens at all
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fillVariableTokens(c.text, table.state, *table.db), c.filled) << c.text;
 }
 
 TEST(PlayerName, SlotElseFirstSlotThenSheetNameElseFallback) {
