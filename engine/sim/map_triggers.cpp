@@ -10,6 +10,7 @@
 #include "engine/rules/condition_evaluation.hpp"
 #include "engine/rules/map_view.hpp"
 #include "engine/sim/effect_runner.hpp"
+#include "engine/state/state_queries.hpp"
 
 namespace bw {
 namespace {
@@ -116,10 +117,7 @@ void runMapTriggers(GameState& state, const ContentDB& db, EventList& events) {
         if (trigger.repeat == TriggerRepeat::Once && triggerState(state, mapId, trigger.id).fired) continue;
         const std::uint32_t acting = state.playerOf(candidate.actor) != nullptr ? candidate.actor : firstPlayer;
         if (trigger.when) {
-            const Entity* entity = state.findEntity(acting);
-            const ConditionContext context{&db, entity && entity->sheet ? &*entity->sheet : nullptr, &state,
-                                           entity && entity->inventory ? &*entity->inventory : nullptr, false};
-            if (!evaluateCondition(*trigger.when, context)) continue;
+            if (!evaluateCondition(*trigger.when, conditionContextOf(state, db, state.findEntity(acting)))) continue;
         }
         triggerState(state, mapId, trigger.id).fired = true;
         events.push_back(TriggerFired{mapId, trigger.id});

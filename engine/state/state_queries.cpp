@@ -113,11 +113,14 @@ const NpcPlacement* contentPlacementOf(const GameState& state, const ContentDB& 
 }
 
 ConditionContext conditionContext(const GameState& state, const ContentDB& db) {
+    const PlayerSlot* first = state.findPlayer(0);
+    return conditionContextOf(state, db, first ? state.findEntity(first->entity) : nullptr);
+}
+
+ConditionContext conditionContextOf(const GameState& state, const ContentDB& db, const Entity* entity) {
     ConditionContext context;
     context.db = &db;
     context.state = &state;
-    const PlayerSlot* first = state.findPlayer(0);
-    const Entity* entity = first ? state.findEntity(first->entity) : nullptr;
     if (entity) {
         context.sheet = entity->sheet ? &*entity->sheet : nullptr;
         context.inventory = entity->inventory ? &*entity->inventory : nullptr;

@@ -29,4 +29,8 @@ const NpcPlacement* contentPlacementOf(const GameState& state, const ContentDB& 
 // The view of player 0: its entity's sheet and inventory, each null when missing.
 ConditionContext conditionContext(const GameState& state, const ContentDB& db);
 
+// The view of one entity (a condition "holds for" it): its sheet and inventory, each null when it
+// lacks one or the entity itself is null; party-best off.
+ConditionContext conditionContextOf(const GameState& state, const ContentDB& db, const Entity* entity);
+
 }  // namespace bw
