@@ -98,7 +98,7 @@ TEST_F(ExitCheck, ALockedExitSaysWhatItWantsAndAnyPlayersKeyOpensIt) {
         map.exits[0].requiresItem = c.required;
         GameState state = yardGame(c.players);
         if (c.players == 2) state.findEntity(2)->pos = {1, 0};  // gathered by the vault
-        if (c.keyHolder != 9) addItems(kitOf(state, c.keyHolder), db, "brass_key", 1);
+        if (c.keyHolder != 9) addItems(state.findEntity(c.keyHolder + 1u)->inventory->items, db, "brass_key", 1);
         state.findEntity(1)->path = {{1, 0}};
         state.findEntity(1)->pos = kVault;
         EventList events;
