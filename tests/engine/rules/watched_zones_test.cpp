@@ -110,7 +110,7 @@ TEST_F(WatchedZone, EmptyStatIdsFallBackOnTheTheftRules) {
 
 TEST_F(WatchedZone, TheZoneIsTheFirstWatchedOneTheWalkerHasNoLeaveFor) {
     Condition hasPass;
-    hasPass.item = "letter";
+    hasPass.item = "hat";  // no quest item: those count across a co-op party
     hasPass.gte = 1;
     MapZone lawn;  // unwatched, over everything
     lawn.id = "lawn";
@@ -130,7 +130,7 @@ TEST_F(WatchedZone, TheZoneIsTheFirstWatchedOneTheWalkerHasNoLeaveFor) {
     };
     const std::vector<Case> cases = {
         {"without the pass: the orchard", [](GameState&) {}, 1, "orchard"},
-        {"with the pass: the well, which wants none", [this](GameState& s) { addItems(s.findEntity(1)->inventory->items, db, "letter", 1); },
+        {"with the pass: the well, which wants none", [this](GameState& s) { addItems(s.findEntity(1)->inventory->items, db, "hat", 1); },
          1, "well"},
         {"outside both", [](GameState& s) { s.findEntity(1)->pos = {9, 2}; }, 1, ""},
         {"on the survey map", [](GameState& s) { s.onWorldMap = true; }, 1, ""},
@@ -138,7 +138,7 @@ TEST_F(WatchedZone, TheZoneIsTheFirstWatchedOneTheWalkerHasNoLeaveFor) {
         // The pass is tested on the walker, not on player 0.
         {"player 0's pass lets no one else in",
          [this](GameState& s) {
-             addItems(s.findEntity(1)->inventory->items, db, "letter", 1);
+             addItems(s.findEntity(1)->inventory->items, db, "hat", 1);
              addPlayer(s, 1, standingCharacter(2, {3, 2}));
          },
          2, "orchard"},

@@ -76,7 +76,7 @@ TEST_F(WatchCheckStep, NothingHappensWithoutACatch) {
     struct Case {
         const char* name;
         std::function<void(ContentDB&, GameState&)> change;
-        bool draws;  // the roll was made
+        bool draws;  // a number was drawn: the roll was neither certain nor hopeless
     };
     const std::vector<Case> cases = {
         {"no chance at all", [](ContentDB& d, GameState&) {
@@ -85,13 +85,13 @@ TEST_F(WatchCheckStep, NothingHappensWithoutACatch) {
          }, false},
         {"a roll that fails",
          [](ContentDB& d, GameState& s) {
-             d.config.watch.baseChance = 1;
+             d.config.watch.baseChance = 2;  // less the walker's sneaking (5 / 3): 1 in 100
              d.config.watch.perWits = 0;
              s.rng.seed(7, 1);
          },
          true},
         {"the zone throws out to no spawn point",
-         [](ContentDB& d, GameState&) { d.maps["garden"].zones[0].ejectTo = "back_door"; }, true},
+         [](ContentDB& d, GameState&) { d.maps["garden"].zones[0].ejectTo = "back_door"; }, false},
         {"nobody sees the walker", [](ContentDB&, GameState& s) { s.findEntity(10)->pos = {4, 5}; }, false},
         {"outside the zone", [](ContentDB&, GameState& s) { s.findEntity(1)->pos = {8, 2}; }, false},
         {"a battle is on", [](ContentDB&, GameState& s) { s.battle.emplace(); }, false},
