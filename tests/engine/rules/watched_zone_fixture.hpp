@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/content/db/content_db.hpp"
 #include "engine/state/game_state.hpp"
-#include "tests/engine/sim/actors_fixture.hpp"
 #include "tests/engine/state/world_fixture.hpp"
 
 namespace bw::test {
@@ -57,17 +60,37 @@ protected:
         return placement;
     }
 
+    // Someone standing, with a sheet (named after the id) and an inventory; an NPC when it has an
+    // instance, else a player's character.
+    static Entity standing(std::uint32_t id, TilePos pos, std::string instance = {}) {
+        Entity entity = actor(id, std::move(instance), pos);
+        entity.sheet.emplace();
+        entity.sheet->name = "Char " + std::to_string(id);
+        entity.inventory.emplace();
+        entity.combat.emplace();
+        entity.combat->hp = 10;
+        return entity;
+    }
+
     // A standing NPC of the placement, with its wits.
     static Entity watcher(std::uint32_t id, std::string instance, TilePos pos, std::int32_t wits) {
-        Entity entity = standingCharacter(id, pos, std::move(instance));
+        Entity entity = standing(id, pos, std::move(instance));
         entity.sheet->attributes = {IdValue{"wits", wits}};
         return entity;
+    }
+
+    // The entity joins the map, the list kept sorted by id; with a player index, as that player's character.
+    static void join(GameState& state, Entity entity, std::optional<std::uint8_t> player = std::nullopt) {
+        if (player) state.players.push_back(PlayerSlot{*player, entity.id});
+        state.entities.push_back(std::move(entity));
+        std::sort(state.entities.begin(), state.entities.end(),
+                  [](const Entity& a, const Entity& b) { return a.id < b.id; });
     }
 
     GameState gardenGame() const {
         GameState state;
         state.map = "garden";
-        addPlayer(state, 0, standingCharacter(1, kPlayerCell));
+        join(state, standing(1, kPlayerCell), 0);
         return state;
     }
 

@@ -31,7 +31,7 @@ TEST_F(WatchedZone, TheBestWatcherHasTheMostWitsThenIsNearestThenFirst) {
     };
     for (const Case& c : cases) {
         GameState state = gardenGame();
-        for (const Entity& npc : c.npcs) addEntity(state, npc);
+        for (const Entity& npc : c.npcs) join(state, npc);
         const WatchCheck check = checkWatchedZone(state, db, *state.findEntity(1));
         EXPECT_EQ(check.zone, "orchard") << c.name;
         EXPECT_EQ(check.watchedBy, "wardens") << c.name;
@@ -60,7 +60,7 @@ TEST_F(WatchedZone, OnlyStandingNpcsOfTheFactionInRangeAndSightWatch) {
         GameState state = gardenGame();
         Entity npc = watcher(10, "w1", {6, 2}, 6);
         c.change(npc);
-        addEntity(state, npc);
+        join(state, npc);
         const WatchCheck check = checkWatchedZone(state, db, *state.findEntity(1));
         EXPECT_EQ(check.zone, "orchard") << c.name;
         EXPECT_EQ(check.watcher, 0u) << c.name;
@@ -86,7 +86,7 @@ TEST_F(WatchedZone, TheChanceWeighsWitsAgainstSneaking) {
         db.config.watch.sneakDivisor = c.sneakDivisor;
         GameState state = gardenGame();
         state.findEntity(1)->sheet->skills = {IdValue{"locks", c.sneak}};
-        addEntity(state, watcher(10, "w1", {6, 2}, c.wits));
+        join(state, watcher(10, "w1", {6, 2}, c.wits));
         EXPECT_EQ(checkWatchedZone(state, db, *state.findEntity(1)).chance, c.chance) << c.name;
     }
 }
@@ -100,7 +100,7 @@ TEST_F(WatchedZone, EmptyStatIdsFallBackOnTheTheftRules) {
     db.config.theft.stealthSkill = "locks";
     GameState state = gardenGame();
     state.findEntity(1)->sheet->skills = {IdValue{"locks", 33}};
-    addEntity(state, watcher(10, "w1", {6, 2}, 5));
+    join(state, watcher(10, "w1", {6, 2}, 5));
     EXPECT_EQ(checkWatchedZone(state, db, *state.findEntity(1)).chance, 59);
 
     // Neither names a stat: the watcher's wits and the walker's sneaking count 0.
@@ -139,13 +139,13 @@ TEST_F(WatchedZone, TheZoneIsTheFirstWatchedOneTheWalkerHasNoLeaveFor) {
         {"player 0's pass lets no one else in",
          [this](GameState& s) {
              addItems(s.findEntity(1)->inventory->items, db, "hat", 1);
-             addPlayer(s, 1, standingCharacter(2, {3, 2}));
+             join(s, standing(2, {3, 2}), 1);
          },
          2, "orchard"},
     };
     for (const Case& c : cases) {
         GameState state = gardenGame();
-        addEntity(state, watcher(10, "w1", {6, 2}, 6));
+        join(state, watcher(10, "w1", {6, 2}, 6));
         c.change(state);
         const WatchCheck check = checkWatchedZone(state, db, *state.findEntity(c.walker));
         EXPECT_EQ(check.zone, c.zone) << c.name;

@@ -27,7 +27,7 @@ protected:
 
     GameState watchedGame() const {
         GameState state = gardenGame();
-        addEntity(state, watcher(10, "w1", {6, 2}, 6));
+        join(state, watcher(10, "w1", {6, 2}, 6));
         Entity& player = *state.findEntity(1);
         player.sheet->name = "Ada";
         player.facing = Facing::North;
@@ -57,7 +57,7 @@ TEST_F(WatchCheckStep, TheLineDefaultsAndAlwaysNamesPlayerZero) {
     db.maps["garden"].zones[0].caughtEffects = Effects{};
     GameState state = watchedGame();
     state.findEntity(1)->pos = {9, 2};
-    addPlayer(state, 1, standingCharacter(2, kPlayerCell));
+    join(state, standing(2, kPlayerCell), 1);
     EventList events;
     EXPECT_TRUE(runWatchCheck(state, db, garden(), 2, events));
     EXPECT_EQ(events, (EventList{ReputationChanged{"wardens", 10, 5},
