@@ -132,6 +132,9 @@ struct GameState {
     void chartAround(const SurveyMap& survey, TilePos centre, std::int32_t radius);
     // survey_entry.cpp: the party leaves the current map (kept in `map`) for the survey map.
     void enterSurveyMap(const ContentDB& db);
+    // coop_gathering.cpp: whether every living player's character is within `coopGather` of the
+    // cell; never while a conversation or a trade holds the party.
+    bool allGatheredAt(const ContentDB& db, TilePos cell) const;
     // npc_storage.cpp: an entity taken off the map for good; an NPC is stored as fled first.
     // Nothing for an id no entity has.
     void removeEntity(std::uint32_t id);

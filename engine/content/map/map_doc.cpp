@@ -16,6 +16,12 @@ const SpawnPoint* MapDoc::findSpawn(std::string_view spawnId) const {
     return nullptr;
 }
 
+const MapExit* MapDoc::exitAt(TilePos pos) const {
+    for (const MapExit& exit : exits)
+        if (exit.pos == pos) return &exit;
+    return nullptr;
+}
+
 void readMapDoc(const ordered_json& value, MapDoc& target, const ReadContext& context, std::string_view path) {
     readObject(value, target, context, path);
 }

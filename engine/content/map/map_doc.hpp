@@ -92,6 +92,8 @@ struct MapDoc {
 
     // The first spawn point with exactly this id, or null.
     const SpawnPoint* findSpawn(std::string_view spawnId) const;
+    // The first exit standing on the cell, or null.
+    const MapExit* exitAt(TilePos pos) const;
 
     template <class V>
     static constexpr void reflect(V&& visit) {
