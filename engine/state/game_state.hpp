@@ -132,6 +132,9 @@ struct GameState {
     void chartAround(const SurveyMap& survey, TilePos centre, std::int32_t radius);
     // survey_entry.cpp: the party leaves the current map (kept in `map`) for the survey map.
     void enterSurveyMap(const ContentDB& db);
+    // map_forgetting.cpp: the stored NPCs, object states, ground items, trigger states, decals and
+    // the visit of a map are dropped; decorations and the rest stay, each list in its order.
+    void forgetMap(std::string_view mapId);
     // npc_storage.cpp: an entity taken off the map for good; an NPC is stored as fled first.
     // Nothing for an id no entity has.
     void removeEntity(std::uint32_t id);
