@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/rules/condition_evaluation.hpp"
-#include "engine/rules/group_skill.hpp"
+#include "engine/rules/group_best_skill.hpp"
 #include "engine/rules/world_variables.hpp"
 #include "engine/sim/effect_runner.hpp"
 #include "engine/sim/map_entry.hpp"

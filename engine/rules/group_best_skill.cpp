@@ -1,6 +1,5 @@
-// A member counted twice (a player's character that is also some party entry's entity) changes
-// nothing: only the best value matters.
-#include "engine/rules/group_skill.hpp"
+// The group's best value of a skill.
+#include "engine/rules/group_best_skill.hpp"
 
 #include <algorithm>
 
@@ -12,7 +11,8 @@ std::int32_t groupBestSkill(const GameState& state, const ContentDB& db, std::st
     std::int32_t best = 0;
     const auto consider = [&](std::uint32_t id) {
         const Entity* entity = state.findEntity(id);
-        if (entity && entity->sheet && !isDead(*entity)) best = std::max(best, skillValue(db, *entity->sheet, skill));
+        if (entity != nullptr && entity->sheet && !isDead(*entity))
+            best = std::max(best, skillValue(db, *entity->sheet, skill));
     };
     for (const PlayerSlot& slot : state.players) consider(slot.entity);
     for (const PartyMember& member : state.party)
