@@ -111,10 +111,10 @@ TEST_F(SurveyJourney, StepsDiagonallyPassesTimeChartsAndEndsAtABareCellOneStepLa
     state.worldPos = {0, 0};
     state.travelCell = TilePos{3, 1};
     const Rng rng = state.rng;
-    EXPECT_EQ(journeyTick(state), EventList{SurveyStep{{1, 1}}});
+    EXPECT_EQ(journeyTick(state), (EventList{SurveyStep{{1, 1}}}));
     EXPECT_EQ(state.clockOffset, 100u) << "a twenty-fourth of the day per cell";
-    EXPECT_EQ(journeyTick(state), EventList{SurveyStep{{2, 1}}});
-    EXPECT_EQ(journeyTick(state), EventList{SurveyStep{{3, 1}}});
+    EXPECT_EQ(journeyTick(state), (EventList{SurveyStep{{2, 1}}}));
+    EXPECT_EQ(journeyTick(state), (EventList{SurveyStep{{3, 1}}}));
     EXPECT_EQ(state.clockOffset, 300u);
     EXPECT_EQ(state.travelCell, (TilePos{3, 1})) << "the bare cell is noticed at the next step time";
 
@@ -152,7 +152,7 @@ TEST_F(SurveyJourney, ALocationIsEnteredInTheTickTheMarkerReachesIt) {
     db.surveyMap.locations.push_back(camp);
     GameState state = onTheRoad();
     state.travelTarget = "camp_site";
-    EXPECT_EQ(journeyTick(state), EventList{SurveyStep{{5, 5}}});
+    EXPECT_EQ(journeyTick(state), (EventList{SurveyStep{{5, 5}}}));
     // The empty spawn is taken as it stands: the party lands where the map puts an unknown spawn.
     EXPECT_EQ(journeyTick(state), (EventList{SurveyStep{{6, 5}}, LocationReached{"camp_site"},
                                              MapChanged{"", "camp", ""}, LogLine{"Smoke on the wind."}}));
@@ -193,7 +193,7 @@ TEST_F(SurveyJourney, AJourneyToNowhereEndsQuietly) {
         GameState state = onTheRoad();
         state.travelTarget = c.target;
         state.travelCooldown = c.cooldown;
-        EXPECT_EQ(journeyTick(state), c.stepped ? EventList{SurveyStep{{5, 5}}} : EventList{}) << c.name;
+        EXPECT_EQ(journeyTick(state), (c.stepped ? EventList{SurveyStep{{5, 5}}} : EventList{})) << c.name;
         EXPECT_EQ(state.travelTarget, "") << c.name;
         EXPECT_EQ(state.travelCooldown, c.cooldown) << c.name;
         EXPECT_TRUE(state.onWorldMap) << c.name;
@@ -241,7 +241,7 @@ TEST_F(SurveyJourney, FuelReportsTheValueWorkedOutEvenWhereTheVariableClampsIt) 
     // Free travel: no variable, or nothing per cell.
     for (const SurveyFuel& free : {SurveyFuel{"", 2, "", "", ""}, SurveyFuel{"fuel", 0, "", "", ""}}) {
         db.surveyMap.fuel = free;
-        EXPECT_EQ(journeyTick(state), EventList{SurveyStep{{6, 5}}});
+        EXPECT_EQ(journeyTick(state), (EventList{SurveyStep{{6, 5}}}));
         state.worldPos = {5, 5};
     }
 }
@@ -286,7 +286,7 @@ TEST_F(SurveyJourney, NoEncounterWhenNoneIsEligibleOrTheChanceIsGone) {
     GameState state = onTheRoad();
     state.travelCell = TilePos{9, 5};
     const Rng rng = state.rng;
-    EXPECT_EQ(journeyTick(state), EventList{SurveyStep{{5, 5}}});
+    EXPECT_EQ(journeyTick(state), (EventList{SurveyStep{{5, 5}}}));
     EXPECT_EQ(state.rng, rng);
 
     // Survival good enough takes the whole chance away: no roll, no encounter.
@@ -296,7 +296,7 @@ TEST_F(SurveyJourney, NoEncounterWhenNoneIsEligibleOrTheChanceIsGone) {
     db.config.skillUses.survivalPercent = 400;
     db.config.skillUses.survivalMax = 100;
     state.playerCharacter(0)->sheet->skills = {IdValue{"blades", 30}};
-    EXPECT_EQ(journeyTick(state), EventList{SurveyStep{{6, 5}}});
+    EXPECT_EQ(journeyTick(state), (EventList{SurveyStep{{6, 5}}}));
     EXPECT_EQ(state.rng, rng);
     EXPECT_TRUE(state.onWorldMap);
 }
@@ -310,13 +310,20 @@ TEST_F(SurveyJourney, AnEncounterForgetsItsMapUnlessItIsKept) {
         GameState state = onTheRoad();
         // Left as it was on an earlier visit: the guard hurt and moved, a crate opened, a knife
         // dropped, the knife that lay there picked up, a trigger fired, blood on the ground.
-        NpcState guard{"camp", "guard", {4, 4}};
+        NpcState guard;
+        guard.map = "camp";
+        guard.instance = "guard";
+        guard.pos = {4, 4};
         guard.combat.emplace().hp = 1;
         state.npcStates.push_back(guard);
-        state.objects.push_back(ObjectState{"camp", "crate", true});
-        state.ground.push_back(GroundItem{"dropped_9", "camp", {2, 2}, KitItem{"knife", 1}});
+        ObjectState crate;
+        crate.map = "camp";
+        crate.instance = "crate";
+        crate.open = true;
+        state.objects.push_back(crate);
+        state.ground.push_back(GroundItem{"dropped_9", "camp", {2, 2}, KitItem{"knife", 1}, std::nullopt, 0});
         state.visitedMaps.insert(state.visitedMaps.begin(), "camp");
-        state.triggers.push_back(TriggerState{"camp", "alarm", true});
+        state.triggers.push_back(TriggerState{"camp", "alarm", true, false});
         state.decals.push_back(Decal{"camp", {2, 2}, "ui.red", "fx.pool"});
         state.travelCell = TilePos{9, 5};
 
@@ -357,9 +364,9 @@ TEST_F(SurveyJourney, AnEncounterWhoseMapCantBeEnteredIsPassedBy) {
     flats().encounters = {lost};
     GameState state = onTheRoad();
     state.travelCell = TilePos{9, 5};
-    EXPECT_EQ(journeyTick(state), EventList{SurveyStep{{5, 5}}});
+    EXPECT_EQ(journeyTick(state), (EventList{SurveyStep{{5, 5}}}));
     EXPECT_TRUE(state.onWorldMap);
-    EXPECT_EQ(journeyTick(state), EventList{SurveyStep{{6, 5}}}) << "the journey goes on";
+    EXPECT_EQ(journeyTick(state), (EventList{SurveyStep{{6, 5}}})) << "the journey goes on";
 }
 
 TEST(EncounterChance, SurvivalAboveThePivotLowersTheChanceUpToItsMaximum) {

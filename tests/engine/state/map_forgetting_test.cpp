@@ -3,12 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/state/game_state.hpp"
 
 namespace bw::test {
 namespace {
+
+template <class Record>
+Record on(std::string map) {
+    Record record;
+    record.map = std::move(map);
+    return record;
+}
 
 template <class Record>
 std::vector<std::string> mapsOf(const std::vector<Record>& records) {
@@ -21,14 +29,17 @@ TEST(ForgetMap, DropsEveryRecordOfThatMapAndKeepsTheRestInOrder) {
     GameState state;
     state.map = "wells";
     // "wellsx" shares a prefix: only the exact id is forgotten.
-    state.npcStates = {NpcState{"camp", "a"}, NpcState{"camp", "b"}, NpcState{"wells", "osk"}, NpcState{"wellsx", "c"}};
-    state.objects = {ObjectState{"camp", "crate"}, ObjectState{"wells", "pump"}, ObjectState{"wells", "tap"}};
-    state.ground = {GroundItem{"i1", "wells"}, GroundItem{"i2", "camp"}, GroundItem{"i3", "wells"},
-                    GroundItem{"i4", "yard"}};
-    state.triggers = {TriggerState{"wells", "t1"}, TriggerState{"yard", "t2"}, TriggerState{"camp", "t3"}};
-    state.decals = {Decal{"camp"}, Decal{"wells"}, Decal{"camp"}};
+    for (const auto& [map, instance] : std::vector<std::pair<std::string, std::string>>{
+             {"camp", "a"}, {"camp", "b"}, {"wells", "osk"}, {"wellsx", "c"}})
+        state.npcStates.emplace_back(on<NpcState>(map)).instance = instance;
+    for (const char* map : {"camp", "wells", "wells"}) state.objects.push_back(on<ObjectState>(map));
+    for (const auto& [id, map] : std::vector<std::pair<std::string, std::string>>{
+             {"i1", "wells"}, {"i2", "camp"}, {"i3", "wells"}, {"i4", "yard"}})
+        state.ground.emplace_back(on<GroundItem>(map)).id = id;
+    for (const char* map : {"wells", "yard", "camp"}) state.triggers.push_back(on<TriggerState>(map));
+    for (const char* map : {"camp", "wells", "camp"}) state.decals.push_back(on<Decal>(map));
     state.visitedMaps = {"camp", "wells", "wellsx", "yard"};
-    state.decor = {Decoration{1, "wells", "rug"}, Decoration{2, "camp", "rug"}};
+    state.decor = {on<Decoration>("wells"), on<Decoration>("camp")};
     state.eventsHappened = {"camp"};
 
     state.forgetMap("wells");
