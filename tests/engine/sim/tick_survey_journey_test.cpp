@@ -315,7 +315,7 @@ TEST_F(SurveyJourney, AnEncounterForgetsItsMapUnlessItIsKept) {
         guard.instance = "guard";
         guard.pos = {4, 4};
         guard.combat.emplace().hp = 1;
-        state.npcStates.push_back(guard);
+        state.npcStates.insert(state.npcStates.begin(), guard);  // kept sorted: "camp" before "wells"
         ObjectState crate;
         crate.map = "camp";
         crate.instance = "crate";
