@@ -9,6 +9,7 @@
 #include "engine/sim/character_commands.hpp"
 #include "engine/sim/equipment_commands.hpp"
 #include "engine/sim/item_commands.hpp"
+#include "engine/sim/travel_command.hpp"
 #include "engine/sim/use_item_command.hpp"
 #include "engine/sim/walking_commands.hpp"
 
@@ -43,7 +44,7 @@ constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     commandEntry<Attack, validateAttack, applyAttack>("Attack"),
     commandEntry<EndTurn, validateEndTurn, applyEndTurn>("EndTurn"),
     notHandledEntry<TalkTo>("TalkTo"),
-    notHandledEntry<TravelTo>("TravelTo"),
+    commandEntry<TravelTo, validateTravelTo, applyTravelTo>("TravelTo"),
     commandEntry<CreateCharacter, validateCreateCharacter, applyCreateCharacter>("CreateCharacter"),
     commandEntry<RaiseSkill, validateRaiseSkill, applyRaiseSkill>("RaiseSkill"),
     notHandledEntry<PlaceDecoration>("PlaceDecoration"),

@@ -135,6 +135,9 @@ struct GameState {
     // coop_gathering.cpp: whether every living player's character is within `coopGather` of the
     // cell; never while a conversation or a trade holds the party.
     bool allGatheredAt(const ContentDB& db, TilePos cell) const;
+    // map_forgetting.cpp: the stored NPCs, object states, ground items, trigger states, decals and
+    // the visit of a map are dropped; decorations and the rest stay, each list in its order.
+    void forgetMap(std::string_view mapId);
     // npc_storage.cpp: an entity taken off the map for good; an NPC is stored as fled first.
     // Nothing for an id no entity has.
     void removeEntity(std::uint32_t id);
