@@ -1,8 +1,10 @@
-// What a character can do about a lock: the text of what a lock asks for, and how far a character's
-// skill lies from it.
+// What a character can do about a lock: the text of what a lock asks for and the lock skill a
+// character comes nearest with.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +17,19 @@ namespace bw {
 // value in decimal.
 std::string lockRequirementText(const ContentDB& db, std::string_view skill, std::int32_t value);
 
-// The sheet's effective value of the skill less the value the lock needs for it; in 64 bits, so that
-// a skill clamped at the bottom of the int32 range still compares below any need.
-std::int64_t lockMargin(const ContentDB& db, const CharacterSheet& sheet, std::string_view skill, std::int32_t needed);
+// One of a lock's two skills and the value it needs.
+struct LockSkill {
+    std::string skill;  // empty: the lock has no such skill
+    std::int32_t needed = 0;
+};
+
+// `skill` and `orSkill`, in the order they are tried.
+std::array<LockSkill, 2> lockSkills(const LockDef& lock);
+
+// The lock's skill (`skill`, then `orSkill`) that the sheet's effective value comes nearest to
+// meeting, or exceeds by most, among those it falls short of by 25 at most: near enough to try the
+// minigame. The first wins a tie. With `withMinigame`, only skills whose definition has a minigame.
+std::optional<LockSkill> nearestLockSkill(const ContentDB& db, const CharacterSheet& sheet, const LockDef& lock,
+                                          bool withMinigame);
 
 }  // namespace bw

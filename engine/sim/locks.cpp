@@ -14,12 +14,6 @@
 namespace bw {
 namespace {
 
-// A skill of the lock and the value it needs.
-struct LockSkill {
-    std::string_view skill;
-    std::int32_t needed = 0;
-};
-
 bool partyCarriesKey(const GameState& state, std::string_view key) {
     for (const PlayerSlot& slot : state.players) {
         const Entity* character = state.findEntity(slot.entity);
@@ -28,28 +22,8 @@ bool partyCarriesKey(const GameState& state, std::string_view key) {
     return false;
 }
 
-// A margin short of the need by more than this is out of reach even in a minigame.
-constexpr std::int64_t kMinigameSlack = -25;
-
-// The skill whose minigame to offer: the first has it on a tie, the second only when strictly
-// closer to its need.
-std::optional<LockSkill> minigameSkill(const ContentDB& db, const CharacterSheet& sheet, const LockDef& lock) {
-    std::optional<LockSkill> choice;
-    std::int64_t best = -1000;
-    for (const LockSkill candidate : {LockSkill{lock.skill, lock.value}, LockSkill{lock.orSkill, lock.orValue}}) {
-        if (candidate.skill.empty()) continue;
-        const StatDef* def = findStatDef(db.stats.skills, candidate.skill);
-        if (!def || def->minigame.empty()) continue;
-        const std::int64_t margin = lockMargin(db, sheet, candidate.skill, candidate.needed);
-        if (margin < kMinigameSlack || (choice && margin <= best)) continue;
-        choice = candidate;
-        best = margin;
-    }
-    return choice;
-}
-
 std::optional<LockSkill> skillThatOpens(const ContentDB& db, const CharacterSheet& sheet, const LockDef& lock) {
-    for (const LockSkill candidate : {LockSkill{lock.skill, lock.value}, LockSkill{lock.orSkill, lock.orValue}})
+    for (const LockSkill& candidate : lockSkills(lock))
         if (!candidate.skill.empty() && skillValue(db, sheet, candidate.skill) >= candidate.needed) return candidate;
     return std::nullopt;
 }
@@ -80,8 +54,8 @@ bool tryUnlock(GameState& state, const ContentDB& db, const MapDoc& map, std::ui
     const Entity* entity = state.findEntity(actor);
     const CharacterSheet* sheet = entity && entity->sheet ? &*entity->sheet : nullptr;
     if (sheet && isPlayerEntity(*entity)) {
-        if (const std::optional<LockSkill> offer = minigameSkill(db, *sheet, lock)) {
-            events.push_back(LockMinigame{actor, std::string(objectId), std::string(offer->skill), offer->needed});
+        if (const std::optional<LockSkill> offer = nearestLockSkill(db, *sheet, lock, true)) {
+            events.push_back(LockMinigame{actor, std::string(objectId), offer->skill, offer->needed});
             return false;
         }
     }
