@@ -14,6 +14,9 @@
 #include "engine/rules/condition_evaluation.hpp"
 #include "engine/rules/ground_item_visibility.hpp"
 #include "engine/rules/reputation.hpp"
+#include "engine/rules/task_allowed.hpp"
+#include "engine/sim/conversation.hpp"
+#include "engine/sim/locks.hpp"
 #include "engine/sim/morale_and_capture.hpp"
 #include "engine/state/day_clock.hpp"
 #include "engine/state/item_stacks.hpp"
@@ -110,23 +113,20 @@ void approach(GameState& state, const ContentDB& db, const MapDoc& map, const En
             events.push_back(NpcSays{npcId, refusalLine(db, *npcTemplate, *tier)});
             return;
         }
-        // TODO(conversation): start the template's dialogue for this player.
+        startConversation(state, db, slot->id, npcId, npcTemplate->dialogue, events);
         return;
     }
     events.push_back(Bark{npcId, chooseBark(state, db, *npcTemplate, state.tick / 7 + npcId)});
 }
 
-bool useTask(GameState& state, const ContentDB& db, Entity& actor, const TaskDef& task, std::string_view targetId,
-             EventList& events) {
-    (void)state;
+void useTask(const ContentDB& db, Entity& actor, const TaskDef& task, std::string_view targetId, EventList& events) {
     if (!task.tool.empty() && (!actor.inventory || countItem(actor.inventory->items, task.tool) < 1)) {
         const ItemDef* tool = db.findItem(task.tool);
         events.push_back(Refused{actor.id, std::string(targetId), "you'd need " + (tool ? tool->name : task.tool)});
-        return true;
+        return;
     }
     actor.path.clear();
     events.push_back(TaskPrompt{actor.id, std::string(targetId)});
-    return true;
 }
 
 void useSeat(GameState& state, Entity& actor, std::string_view targetId, EventList& events) {
@@ -166,14 +166,17 @@ void rest(GameState& state, const ContentDB& db, Entity& actor, const RestDef& b
     events.push_back(Rested{actor.id, bed.hours, bed.line});
 }
 
-void toggle(GameState& state, const ContentDB& db, const MapDoc& map, Entity& actor, const ObjectPlacement& placement,
-            const ObjectTemplate& object, std::string_view targetId, EventList& events) {
+void toggle(GameState& state, const ContentDB& db, const MapDoc& map, std::uint32_t actorId,
+            const ObjectPlacement& placement, const ObjectTemplate& object, std::string_view targetId,
+            EventList& events) {
     const bool open = state.isObjectOpen(db, map.id, placement);
-    // TODO(locks): a closed object with a lock not yet undone is tried first.
+    if (!open && placement.lock && !state.isObjectUnlocked(map.id, placement.id) &&
+        !tryUnlock(state, db, map, actorId, *placement.lock, targetId, events))
+        return;
     if (open && object.door) {
         const bool inDoorway = std::ranges::any_of(state.entities, [&](const Entity& e) { return e.pos == placement.pos; });
         if (inDoorway) {
-            events.push_back(Refused{actor.id, std::string(targetId), "someone is in the doorway"});
+            events.push_back(Refused{actorId, std::string(targetId), "someone is in the doorway"});
             return;
         }
     }
@@ -190,16 +193,14 @@ void useObject(GameState& state, const ContentDB& db, const MapDoc& map, Entity&
     // Tasks and seats are the players' own: an NPC or a companion sent to one only opens it, or
     // does nothing.
     const bool player = isPlayerEntity(actor);
-    if (object.task && player /* TODO(tasks): and the task is allowed */) {
-        useTask(state, db, actor, *object.task, targetId, events);
-        return;
-    }
+    if (object.task && player && taskAllowed(state, db, actor, *object.task))
+        return useTask(db, actor, *object.task, targetId, events);
     if (object.seat && player) return useSeat(state, actor, targetId, events);
     if (object.sign) return readSign(state, db, actor, *object.sign, targetId, events);
     if (object.rest) return rest(state, db, actor, *object.rest, targetId, events);
     // A workbench or a bench without a door or a lid has nothing to open: using it as somebody
     // it is not meant for does nothing.
-    if (object.door || object.container) toggle(state, db, map, actor, placement, object, targetId, events);
+    if (object.door || object.container) toggle(state, db, map, actor.id, placement, object, targetId, events);
 }
 
 }  // namespace
