@@ -14,6 +14,7 @@
 #include "engine/content/find_by_id.hpp"
 #include "engine/rules/combat_values.hpp"
 #include "engine/rules/map_view.hpp"
+#include "engine/sim/command_pipeline.hpp"
 #include "engine/sim/interaction.hpp"
 #include "engine/state/item_stacks.hpp"
 #include "engine/state/line_of_sight.hpp"
@@ -73,6 +74,14 @@ TEST_F(Interacting, RefusalsInOrder) {
         c.change(state);
         EXPECT_EQ(validate(state, c.target), verdict(c.expected)) << c.target << " expecting " << c.expected;
     }
+}
+
+TEST_F(Interacting, RunsThroughTheCommandPipeline) {
+    GameState state = yardGame();
+    EXPECT_EQ(applyCommand(state, db, Interact{"box"}, 0), (EventList{ContainerToggled{"box", true}}));
+    CommandVerdict refused;
+    EXPECT_EQ(applyCommand(state, db, Interact{"nobody"}, 0, &refused), EventList{});
+    EXPECT_EQ(refused, verdict("nothing to use there"));
 }
 
 TEST_F(Interacting, OutOfReachTheCharacterWalksAndStandsUpFirst) {
