@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/content/db/content_names.hpp"
 #include "engine/rules/character_sheets.hpp"
 #include "engine/rules/condition_evaluation.hpp"
 
@@ -18,11 +19,6 @@ std::string statName(const std::vector<StatDef>& stats, const std::string& id) {
 std::string perkName(const ContentDB& db, const std::string& id) {
     const PerkDef* perk = db.findPerk(id);
     return perk ? perk->name : id;
-}
-
-std::string itemName(const ContentDB& db, const std::string& id) {
-    const ItemDef* item = db.findItem(id);
-    return item ? item->name : id;
 }
 
 // The words of a stat: two read as capitalised words, the rest as their content names.

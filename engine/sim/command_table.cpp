@@ -8,6 +8,7 @@
 #include "engine/sim/attack_command.hpp"
 #include "engine/sim/character_commands.hpp"
 #include "engine/sim/equipment_commands.hpp"
+#include "engine/sim/interact_command.hpp"
 #include "engine/sim/item_commands.hpp"
 #include "engine/sim/travel_command.hpp"
 #include "engine/sim/use_item_command.hpp"
@@ -30,7 +31,7 @@ namespace {
 constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     commandEntry<MoveTo, validateMoveTo, applyMoveTo>("MoveTo"),
     commandEntry<PickPerk, validatePickPerk, applyPickPerk>("PickPerk"),
-    notHandledEntry<Interact>("Interact"),
+    commandEntry<Interact, validateInteract, applyInteract>("Interact"),
     notHandledEntry<ChooseReply>("ChooseReply"),
     commandEntry<DropItem, validateDropItem, applyDropItem>("DropItem"),
     commandEntry<Equip, validateEquip, applyEquip>("Equip"),

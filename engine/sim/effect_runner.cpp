@@ -205,12 +205,6 @@ void turnHostile(GameState& state, const ContentDB& db) {
     }
 }
 
-void addClockTicks(GameState& state, std::uint64_t ticks) {
-    state.clockOffset = ticks > std::numeric_limits<std::uint64_t>::max() - state.clockOffset
-                            ? std::numeric_limits<std::uint64_t>::max()
-                            : state.clockOffset + ticks;
-}
-
 void moveClock(GameState& state, const ContentDB& db, const Effects& effects) {
     const std::int32_t ticksPerDay = db.config.ticksPerDay;
     if (effects.passDays > 0) state.dayOffset = clampedSum(state.dayOffset, effects.passDays);
@@ -221,9 +215,7 @@ void moveClock(GameState& state, const ContentDB& db, const Effects& effects) {
             addClockTicks(state, static_cast<std::uint64_t>(ticksPerDay) - state.clockTick() % ticksPerDay);
     }
     if (!effects.talk.empty()) state.pendingTalk = effects.talk;
-    // Hours times ticks per day stays far inside 64 bits for any int32 content.
-    if (effects.passHours > 0 && ticksPerDay > 0)
-        addClockTicks(state, static_cast<std::uint64_t>(effects.passHours) * static_cast<std::uint64_t>(ticksPerDay) / 24);
+    addClockTicks(state, ticksForHours(db, effects.passHours));
 }
 
 void runTimers(GameState& state, const Effects& effects, std::int32_t day) {

@@ -20,6 +20,19 @@ std::int64_t euclidMod(std::int64_t value, std::int64_t modulus) {
 
 }  // namespace
 
+void addClockTicks(GameState& state, std::uint64_t ticks) {
+    state.clockOffset = ticks > std::numeric_limits<std::uint64_t>::max() - state.clockOffset
+                            ? std::numeric_limits<std::uint64_t>::max()
+                            : state.clockOffset + ticks;
+}
+
+std::uint64_t ticksForHours(const ContentDB& db, std::int32_t hours) {
+    const std::int32_t ticksPerDay = db.config.ticksPerDay;
+    if (hours <= 0 || ticksPerDay <= 0) return 0;
+    // Both factors are below 2^31, so the product stays far inside 64 bits.
+    return static_cast<std::uint64_t>(hours) * static_cast<std::uint64_t>(ticksPerDay) / 24;
+}
+
 namespace clock_detail {
 
 std::uint64_t tickOfDay(std::uint64_t clock, std::int32_t ticksPerDay) {

@@ -23,6 +23,13 @@ std::int32_t hourOfDay(const GameState* state, const ContentDB& db);
 // Hours x 100 + minutes: 13:45 reads 1345, midnight 0.
 std::int32_t clockTime(const GameState* state, const ContentDB& db);
 
+// Moves the clock on by the ticks (resting, passing hours), stuck at the top of the counter rather
+// than wrapping round to the game's first tick.
+void addClockTicks(GameState& state, std::uint64_t ticks);
+// The ticks that `hours` of the day take: ticks per day x hours / 24, worked out in 64 bits (the
+// product of two int32 content values can pass the int32 range). 0 for no hours or no day clock.
+std::uint64_t ticksForHours(const ContentDB& db, std::int32_t hours);
+
 namespace clock_detail {
 // The tick within the day and the day count of a clock tick; `ticksPerDay` must be above 0.
 std::uint64_t tickOfDay(std::uint64_t clock, std::int32_t ticksPerDay);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/map/facing.hpp"
@@ -78,5 +79,14 @@ inline bool isNpcLike(const Entity& entity) { return !isPlayerEntity(entity); }
 inline bool isStanding(const Entity& entity) { return entity.combat.has_value() && !entity.combat->dead; }
 // Has a combat record marked dead; an entity without one is neither standing nor dead.
 inline bool isDead(const Entity& entity) { return entity.combat.has_value() && entity.combat->dead; }
+
+// Somebody sits on the seat of that placement id. An empty id names no seat (it is what every
+// standing entity holds), so it is never taken.
+inline bool isSeatTaken(const std::vector<Entity>& entities, std::string_view seat) {
+    if (seat.empty()) return false;
+    for (const Entity& entity : entities)
+        if (entity.seat == seat) return true;
+    return false;
+}
 
 }  // namespace bw

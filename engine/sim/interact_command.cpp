@@ -1,0 +1,67 @@
+// The target is resolved as the acting player sees the map (co-op items kept for another player
+// are not there for this one), the same way in the validator and the applier.
+#include "engine/sim/interact_command.hpp"
+
+#include <optional>
+
+#include "engine/rules/interact_target.hpp"
+#include "engine/rules/map_view.hpp"
+#include "engine/sim/command_checks.hpp"
+#include "engine/sim/interaction.hpp"
+#include "engine/state/path_search.hpp"
+
+namespace bw {
+
+CommandVerdict validateInteract(const CommandContext& context, const Interact& command) {
+    const GameState& state = context.state;
+    const Entity* character = context.character();
+    if (!character) return CommandVerdict::refuse(refusal::kNoCharacter);
+    if (isDead(*character)) return CommandVerdict::refuse(refusal::kDead);
+    if (inConversation(state, context.player)) return CommandVerdict::refuse(refusal::kInConversation);
+    if (isTrading(state, context.player)) return CommandVerdict::refuse(refusal::kTrading);
+    if (state.battle) return CommandVerdict::refuse(refusal::kNotDuringFight);
+    const MapView view = currentMapDoc(state, context.db);
+    const MapDoc* map = view.map();
+    if (!map) return CommandVerdict::refuse(refusal::kMapNotLoaded);
+    const std::optional<InteractTarget> target =
+        findInteractTarget(state, context.db, *map, command.target, context.player);
+    if (!target) return CommandVerdict::refuse("nothing to use there");
+    const std::int32_t range = context.db.config.interactRange;
+    if (withinInteractReach(character->pos, *target, range)) return CommandVerdict::accept();
+    if (findPathNear(state, context.db, *map, *character, target->pos, range)) return CommandVerdict::accept();
+    return CommandVerdict::refuse("can't get close enough");
+}
+
+EventList applyInteract(const ApplyContext& context, const Interact& command) {
+    GameState& state = context.state;
+    Entity* character = context.character();
+    if (!character) return {};
+    EventList events;
+    // Sitting on the very seat being used is left to the seat, which stands the sitter up.
+    if (!character->seat.empty() && character->seat != command.target) {
+        events.push_back(SeatChanged{character->id, character->seat, false});
+        character->seat.clear();
+    }
+    const MapView view = currentMapDoc(state, context.db);  // held while the target points into it
+    const MapDoc* map = view.map();
+    if (!map) return events;
+    const std::optional<InteractTarget> target =
+        findInteractTarget(state, context.db, *map, command.target, context.player);
+    if (!target) return events;
+    const std::int32_t range = context.db.config.interactRange;
+    if (!withinInteractReach(character->pos, *target, range)) {
+        std::optional<Path> path = findPathNear(state, context.db, *map, *character, target->pos, range);
+        if (!path) return events;
+        character->path = std::move(*path);
+        character->interactTarget = command.target;
+        character->stepCooldown = 0;
+        events.push_back(MoveStarted{character->id, character->path});
+        return events;
+    }
+    character->path.clear();
+    character->interactTarget.clear();
+    interactOnArrival(state, context.db, *map, character->id, *target, command.target, events);
+    return events;
+}
+
+}  // namespace bw
