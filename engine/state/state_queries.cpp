@@ -112,12 +112,14 @@ const NpcPlacement* contentPlacementOf(const GameState& state, const ContentDB& 
     return placementIn(db.findMap(state.map), entity.instance);
 }
 
-ConditionContext conditionContext(const GameState& state, const ContentDB& db) {
+ConditionContext conditionContext(const GameState& state, const ContentDB& db) { return conditionContext(state, db, 0); }
+
+ConditionContext conditionContext(const GameState& state, const ContentDB& db, std::uint8_t player) {
     ConditionContext context;
     context.db = &db;
     context.state = &state;
-    const PlayerSlot* first = state.findPlayer(0);
-    const Entity* entity = first ? state.findEntity(first->entity) : nullptr;
+    const PlayerSlot* slot = state.findPlayer(player);
+    const Entity* entity = slot ? state.findEntity(slot->entity) : nullptr;
     if (entity) {
         context.sheet = entity->sheet ? &*entity->sheet : nullptr;
         context.inventory = entity->inventory ? &*entity->inventory : nullptr;

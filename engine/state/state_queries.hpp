@@ -1,8 +1,9 @@
 // Lookups over the game state that need the content too: quest items, a quest's stage, the content
-// placement of an NPC entity, and the condition view of player 0. The state's own lookups are
+// placement of an NPC entity, and the condition view of a player. The state's own lookups are
 // members of `GameState`.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,9 @@ std::string questStage(const GameState* state, std::string_view quest);
 // add no NPCs, so this is the placement the live view would give too.
 const NpcPlacement* contentPlacementOf(const GameState& state, const ContentDB& db, const Entity& entity);
 
-// The view of player 0: its entity's sheet and inventory, each null when missing.
+// The view of player 0, or of the given player: its entity's sheet and inventory, each null when
+// missing (as both are for an index without a slot).
 ConditionContext conditionContext(const GameState& state, const ContentDB& db);
+ConditionContext conditionContext(const GameState& state, const ContentDB& db, std::uint8_t player);
 
 }  // namespace bw
