@@ -7,6 +7,7 @@
 
 #include "engine/sim/attack_command.hpp"
 #include "engine/sim/character_commands.hpp"
+#include "engine/sim/conversation_commands.hpp"
 #include "engine/sim/equipment_commands.hpp"
 #include "engine/sim/interact_command.hpp"
 #include "engine/sim/item_commands.hpp"
@@ -32,7 +33,7 @@ constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     commandEntry<MoveTo, validateMoveTo, applyMoveTo>("MoveTo"),
     commandEntry<PickPerk, validatePickPerk, applyPickPerk>("PickPerk"),
     commandEntry<Interact, validateInteract, applyInteract>("Interact"),
-    notHandledEntry<ChooseReply>("ChooseReply"),
+    commandEntry<ChooseReply, validateChooseReply, applyChooseReply>("ChooseReply"),
     commandEntry<DropItem, validateDropItem, applyDropItem>("DropItem"),
     commandEntry<Equip, validateEquip, applyEquip>("Equip"),
     commandEntry<Unequip, validateUnequip, applyUnequip>("Unequip"),
@@ -44,7 +45,7 @@ constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     notHandledEntry<EndTrade>("EndTrade"),
     commandEntry<Attack, validateAttack, applyAttack>("Attack"),
     commandEntry<EndTurn, validateEndTurn, applyEndTurn>("EndTurn"),
-    notHandledEntry<TalkTo>("TalkTo"),
+    commandEntry<TalkTo, validateTalkTo, applyTalkTo>("TalkTo"),
     commandEntry<TravelTo, validateTravelTo, applyTravelTo>("TravelTo"),
     commandEntry<CreateCharacter, validateCreateCharacter, applyCreateCharacter>("CreateCharacter"),
     commandEntry<RaiseSkill, validateRaiseSkill, applyRaiseSkill>("RaiseSkill"),

@@ -137,9 +137,11 @@ ConditionContext conditionContextOf(const GameState& state, const ContentDB& db,
     return context;
 }
 
-ConditionContext conditionContext(const GameState& state, const ContentDB& db) {
-    const PlayerSlot* first = state.findPlayer(0);
-    return conditionContextOf(state, db, first ? first->entity : 0);
+ConditionContext conditionContext(const GameState& state, const ContentDB& db) { return conditionContext(state, db, 0); }
+
+ConditionContext conditionContext(const GameState& state, const ContentDB& db, std::uint8_t player) {
+    const PlayerSlot* slot = state.findPlayer(player);
+    return conditionContextOf(state, db, slot ? slot->entity : 0);
 }
 
 }  // namespace bw

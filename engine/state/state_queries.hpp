@@ -1,5 +1,5 @@
 // Lookups over the game state that need the content too: quest items, a quest's stage, the content
-// placement of an NPC entity, and the condition view of player 0; and a dismissed party member.
+// placement of an NPC entity, and the condition view of a player or an entity; and a dismissed party member.
 // The state's own lookups are members of `GameState`.
 #pragma once
 
@@ -37,7 +37,9 @@ ConditionContext conditionContextOf(const GameState& state, const ContentDB& db,
 const PartyMember* findDismissedMember(const std::vector<PartyMember>& party, std::string_view npc);
 PartyMember* findDismissedMember(std::vector<PartyMember>& party, std::string_view npc);
 
-// The view of player 0: its entity's sheet and inventory, each null when missing.
+// The view of player 0, or of the given player: its entity's sheet and inventory, each null when
+// missing (as both are for an index without a slot).
 ConditionContext conditionContext(const GameState& state, const ContentDB& db);
+ConditionContext conditionContext(const GameState& state, const ContentDB& db, std::uint8_t player);
 
 }  // namespace bw
