@@ -163,7 +163,15 @@ TEST_F(Tasks, APartnerWithinReachIsPromptedAtOnce) {
 
 TEST_F(Tasks, UsedWithTheToolThePumpPromptsAndWorkAtFinishesIt) {
     GameState state = inYard();
+    // Two cells off, WorkAt would be taken, but using the pump walks up to it first.
+    state.entities[0].pos = {1, 1};
+    kitOf(state).items = {{"wrench", 1}};
+    ASSERT_EQ(validateWorkAt({state, db, 0}, WorkAt{"pump"}), CommandVerdict::accept());
+    EXPECT_EQ(applyCommand(state, db, Interact{"pump"}, 0), (EventList{MoveStarted{1, {{2, 0}}}}));
+
     state.entities[0].pos = {2, 1};
+    state.entities[0].path.clear();
+    kitOf(state).items.clear();
     EXPECT_EQ(applyCommand(state, db, Interact{"pump"}, 0), (EventList{Refused{1, "pump", "you'd need wrench"}}));
     kitOf(state).items = {{"wrench", 1}};
     EXPECT_EQ(applyCommand(state, db, Interact{"pump"}, 0), (EventList{TaskPrompt{1, "pump"}}));
