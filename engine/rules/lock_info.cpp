@@ -39,4 +39,17 @@ std::optional<LockSkill> nearestLockSkill(const ContentDB& db, const CharacterSh
     return nearest;
 }
 
+LockInfo lockInfo(const GameState& state, const ContentDB& db, const MapDoc& map, const Entity& actor,
+                  std::string_view target, std::uint8_t player) {
+    LockInfo info;
+    info.target = findInteractTarget(state, db, map, target, player);
+    if (!info.target || !info.target->placement || !info.target->placement->lock || !actor.sheet) return info;
+    info.lock = info.target->placement->lock;
+    if (const std::optional<LockSkill> nearest = nearestLockSkill(db, *actor.sheet, *info.lock, false)) {
+        info.skill = nearest->skill;
+        info.needed = nearest->needed;
+    }
+    return info;
+}
+
 }  // namespace bw

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/sim/command_verdict.hpp"
 #include "engine/state/item_stacks.hpp"
 
 namespace bw {
@@ -35,6 +36,15 @@ const Entity* otherPlayerCharacter(const GameState& state, std::int32_t index) {
 }
 
 bool namesSelf(std::int32_t index, std::uint8_t player) { return index < 0 || index == player; }
+
+std::optional<std::string_view> handsRefusal(const GameState& state, std::uint8_t player) {
+    const Entity* character = state.playerCharacter(player);
+    if (!character) return refusal::kNoCharacter;
+    if (isDead(*character)) return refusal::kDead;
+    if (state.battle) return refusal::kNotDuringFight;
+    if (isBusy(state, player)) return refusal::kBusy;
+    return std::nullopt;
+}
 
 bool withinReach(TilePos a, TilePos b, std::int32_t range) { return chebyshevDistance(a, b) <= range; }
 

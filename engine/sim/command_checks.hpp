@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/content/shared/kit.hpp"
@@ -27,6 +28,10 @@ bool isTurnOf(const GameState& state, std::uint32_t entity);
 // slot or without an entity. `namesSelf` is the "that's you" test: a negative index, or the actor's.
 const Entity* otherPlayerCharacter(const GameState& state, std::int32_t index);
 bool namesSelf(std::int32_t index, std::uint8_t player);
+
+// The checks before a player's own hands act on the map (a task, a lock), in their order: a
+// character, alive, no fight on, not busy. The refusal of the first that fails; none when all pass.
+std::optional<std::string_view> handsRefusal(const GameState& state, std::uint8_t player);
 
 // Within reach: at most `range` cells apart.
 bool withinReach(TilePos a, TilePos b, std::int32_t range);

@@ -11,6 +11,8 @@
 #include "engine/sim/equipment_commands.hpp"
 #include "engine/sim/interact_command.hpp"
 #include "engine/sim/item_commands.hpp"
+#include "engine/sim/pick_lock_command.hpp"
+#include "engine/sim/task_commands.hpp"
 #include "engine/sim/travel_command.hpp"
 #include "engine/sim/use_item_command.hpp"
 #include "engine/sim/walking_commands.hpp"
@@ -52,9 +54,9 @@ constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     notHandledEntry<PlaceDecoration>("PlaceDecoration"),
     notHandledEntry<TakeDecoration>("TakeDecoration"),
     commandEntry<GiveItem, validateGiveItem, applyGiveItem>("GiveItem"),
-    notHandledEntry<WorkAt>("WorkAt"),
-    notHandledEntry<SendToTask>("SendToTask"),
-    notHandledEntry<PickLock>("PickLock"),
+    commandEntry<WorkAt, validateWorkAt, applyWorkAt>("WorkAt"),
+    commandEntry<SendToTask, validateSendToTask, applySendToTask>("SendToTask"),
+    commandEntry<PickLock, validatePickLock, applyPickLock>("PickLock"),
     notHandledEntry<ShipOrder>("ShipOrder"),
     notHandledEntry<TableAction>("TableAction"),
 };

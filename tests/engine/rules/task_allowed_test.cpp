@@ -15,6 +15,7 @@ namespace {
 Condition carriesKnife() {
     Condition condition;
     condition.item = "knife";
+    condition.gte = 1;
     return condition;
 }
 
