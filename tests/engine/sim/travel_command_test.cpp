@@ -90,7 +90,9 @@ TEST_F(TravelToTest, RefusesInOrderAndChangesNothing) {
         const EventList events = applyCommand(copy, *db, c.command, c.player, &given);
         EXPECT_EQ(given, c.refusal.empty() ? CommandVerdict::accept() : CommandVerdict::refuse(c.refusal)) << c.name;
         EXPECT_EQ(events, EventList{}) << c.name;
-        if (!c.refusal.empty()) EXPECT_EQ(stateToJsonText(copy), before) << c.name;
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(stateToJsonText(copy), before) << c.name;
+        }
     }
 }
 
