@@ -20,10 +20,15 @@ bool isActiveCompanion(const GameState& state, const Entity& entity) {
 
 // Whether the placement's template may appear here as far as the party is concerned: a companion
 // walks with the party and one who left or died stays away, but a dismissed one waits at home;
-// crew never recruited has no place on the crew map.
+// crew never recruited has no place on the crew map. A template that left and was recruited again
+// has an older entry that stays gone: its newer entry, the one still with the party or dismissed,
+// is the one that decides.
 bool partyLetsAppear(const GameState& state, const ContentDB& db, const NpcPlacement& placement) {
-    const auto member = std::find_if(state.party.begin(), state.party.end(),
-                                     [&](const PartyMember& m) { return m.npc == placement.template_; });
+    const auto ofTemplate = [&](const PartyMember& m) { return m.npc == placement.template_; };
+    auto member = std::find_if(state.party.begin(), state.party.end(), [&](const PartyMember& m) {
+        return ofTemplate(m) && (m.status == PartyStatus::Active || m.status == PartyStatus::Dismissed);
+    });
+    if (member == state.party.end()) member = std::find_if(state.party.begin(), state.party.end(), ofTemplate);
     if (member == state.party.end()) {
         if (state.map != db.config.crewMap) return true;
         const NpcTemplate* stored = db.findNpcTemplate(placement.template_);

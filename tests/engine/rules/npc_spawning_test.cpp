@@ -86,9 +86,11 @@ protected:
         return nullptr;
     }
 
-    std::vector<std::string> instances() const {
+    std::vector<std::string> instances() const { return instancesOf(state); }
+
+    static std::vector<std::string> instancesOf(const GameState& game) {
         std::vector<std::string> out;
-        for (const Entity& entity : state.entities) out.push_back(entity.instance);
+        for (const Entity& entity : game.entities) out.push_back(entity.instance);
         return out;
     }
 
@@ -199,9 +201,31 @@ TEST_F(SpawnMapNpcs, ThePartyAndTheCrewMapDecideWhoAppears) {
         spawnMapNpcs(game, db);
         std::vector<std::string> expected = {"", "osk"};
         if (c.adaShows) expected.push_back("ada");
-        std::vector<std::string> got;
-        for (const Entity& entity : game.entities) got.push_back(entity.instance);
-        EXPECT_EQ(got, expected) << c.name;
+        EXPECT_EQ(instancesOf(game), expected) << c.name;
+    }
+}
+
+// Ada walked out once and was recruited again from another of her placements: the old entry stays
+// gone, and the new one says whether she waits at home.
+TEST_F(SpawnMapNpcs, ACompanionRecruitedAgainIsJudgedByItsNewerEntry) {
+    struct Case {
+        const char* name;
+        PartyStatus now;
+        bool adaShows;
+    };
+    const std::vector<Case> cases = {
+        {"dismissed home here", PartyStatus::Dismissed, true},
+        {"walks with the party", PartyStatus::Active, false},
+        {"gone again", PartyStatus::Left, false},
+    };
+    for (const Case& c : cases) {
+        GameState game = state;
+        game.party = {PartyMember{"deckhand", "wells", "ada_2", 0, 0, 0, PartyStatus::Left},
+                      PartyMember{"deckhand", "yard", "ada", 0, 0, 0, c.now}};
+        spawnMapNpcs(game, db);
+        std::vector<std::string> expected = {"", "osk"};
+        if (c.adaShows) expected.push_back("ada");
+        EXPECT_EQ(instancesOf(game), expected) << c.name;
     }
 }
 
