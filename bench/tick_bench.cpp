@@ -3,7 +3,8 @@
 // and 23 NPCs walking long rounds of their own, so that 50 walkers and companions are on the move.
 // A walker whose round is done starts it again the other way (on the timed clock: a game would give
 // new orders too). Healing runs every 30 ticks. The target is at least 5,000 ticks a second.
-// Beside it, the baseline of copying the same state once, the least a tick could ever cost.
+// The same is timed on the open plain without the rows of rock, where every way is straight. Beside
+// them, the baseline of copying the same state once, the least a tick could ever cost.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,6 +51,9 @@ bw::ContentDB& content() {
             plain.npcs.push_back(placement);
         }
         loaded->maps["plain"] = plain;
+        plain.id = "open";
+        plain.layers.walls.clear();
+        loaded->maps["open"] = plain;
         return loaded;
     }();
     return *db;
@@ -90,12 +94,12 @@ struct Plain {
     }
 };
 
-Plain plain() {
+Plain plain(const std::string& map) {
     const bw::ContentDB& db = content();
-    const bw::WalkGrid grid = bw::buildWalkGrid(db, db.maps.at("plain"));
+    const bw::WalkGrid grid = bw::buildWalkGrid(db, db.maps.at(map));
     Plain made;
     bw::GameState& state = made.state;
-    state.map = "plain";
+    state.map = map;
     state.rng.seed(7, 1);
     std::uint32_t id = 1;
     for (std::uint8_t p = 0; p < kPlayers; ++p) {
@@ -125,9 +129,10 @@ Plain plain() {
     return made;
 }
 
+// range(0): 1 on the plain with rows of rock, 0 on the same ground without them.
 void BM_WorldTick(benchmark::State& st) {
     const bw::ContentDB& db = content();
-    Plain world = plain();
+    Plain world = plain(st.range(0) != 0 ? "plain" : "open");
     std::int64_t ticks = 0;
     std::size_t events = 0;
     for (auto _ : st) {
@@ -143,11 +148,11 @@ void BM_WorldTick(benchmark::State& st) {
     st.SetLabel(std::to_string(world.state.entities.size()) + " entities, " + std::to_string(walking) +
                 " walking at the end; target 5000 ticks/s");
 }
-BENCHMARK(BM_WorldTick)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldTick)->Arg(1)->Arg(0)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 // The baseline: one copy of the same state.
 void BM_StateCopy(benchmark::State& st) {
-    const Plain world = plain();
+    const Plain world = plain("plain");
     for (auto _ : st) {
         bw::GameState copy = world.state;
         benchmark::DoNotOptimize(copy);
