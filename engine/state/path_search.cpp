@@ -241,27 +241,67 @@ namespace {
 
 constexpr std::int32_t kUnreached = -1;
 
-// Fewest steps from the start to every cell, moving as the search moves (the same diagonal rule);
-// kUnreached where the search could never arrive. A blocked start still leads out.
-void stepsFrom(const WalkGrid& grid, TilePos start, std::vector<std::int32_t>& steps) {
-    steps.assign(grid.cellCount(), kUnreached);
-    if (!grid.contains(start)) return;
-    std::vector<std::int32_t> queue;
-    queue.reserve(grid.cellCount());
-    const auto startIndex = static_cast<std::int32_t>(grid.indexOf(start));
-    steps[static_cast<std::size_t>(startIndex)] = 0;
-    queue.push_back(startIndex);
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const std::int32_t current = queue[head];
-        Neighbour around[8];
-        const int count = neighbours(grid, current % grid.width, current / grid.width, around);
-        for (int i = 0; i < count; ++i) {
-            const std::size_t next = grid.indexOf({around[i].x, around[i].y});
-            if (steps[next] != kUnreached) continue;
-            steps[next] = steps[static_cast<std::size_t>(current)] + 1;
-            queue.push_back(static_cast<std::int32_t>(next));
+// Inclusive bounds of the cells a near search may end on.
+struct Window {
+    std::int32_t left, right, top, bottom;
+
+    bool holds(std::int32_t x, std::int32_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+// Fewest steps from a start to the cells of a window, moving as the search moves (the same diagonal
+// rule): a breadth-first flood that stops as soon as every cell it is asked about has its count, so
+// a window next to the walker costs a few dozen cells, not the map. Counts are final once set,
+// which is why stopping early changes none of them. Work arrays are kept between floods and told
+// apart by a stamp, so a flood clears nothing.
+class StepCounter {
+public:
+    // `wanted`: how many cells of the window the caller will ask about (walkable, not the target).
+    void flood(const WalkGrid& grid, TilePos start, const Window& window, TilePos target, std::size_t wanted) {
+        if (stamp_.size() < grid.cellCount()) {
+            stamp_.assign(grid.cellCount(), 0);
+            steps_.resize(grid.cellCount());
+            current_ = 0;
+        }
+        if (++current_ == 0) {  // the stamps went round: none may match by accident
+            std::fill(stamp_.begin(), stamp_.end(), 0);
+            current_ = 1;
+        }
+        queue_.clear();
+        if (!grid.contains(start)) return;
+        std::size_t left = wanted;
+        const auto reach = [&](std::size_t index, std::int32_t count) {
+            stamp_[index] = current_;
+            steps_[index] = count;
+            queue_.push_back(static_cast<std::int32_t>(index));
+            const auto x = static_cast<std::int32_t>(index % static_cast<std::size_t>(grid.width));
+            const auto y = static_cast<std::int32_t>(index / static_cast<std::size_t>(grid.width));
+            if (window.holds(x, y) && grid.cost[index] > 0 && TilePos{x, y} != target) --left;
+        };
+        reach(grid.indexOf(start), 0);
+        for (std::size_t head = 0; head < queue_.size() && left > 0; ++head) {
+            const std::int32_t current = queue_[head];
+            Neighbour around[8];
+            const int count = neighbours(grid, current % grid.width, current / grid.width, around);
+            for (int i = 0; i < count && left > 0; ++i) {
+                const std::size_t next = grid.indexOf({around[i].x, around[i].y});
+                if (stamp_[next] != current_) reach(next, steps_[static_cast<std::size_t>(current)] + 1);
+            }
         }
     }
+
+    // kUnreached for a cell the flood never got to: past the last wanted cell, or out of reach.
+    std::int32_t stepsTo(std::size_t index) const { return stamp_[index] == current_ ? steps_[index] : kUnreached; }
+
+private:
+    std::vector<std::uint32_t> stamp_;  // == current_: steps_ holds this flood's count
+    std::vector<std::int32_t> steps_;
+    std::vector<std::int32_t> queue_;
+    std::uint32_t current_ = 0;
+};
+
+StepCounter& threadStepCounter() {
+    thread_local StepCounter counter;
+    return counter;
 }
 
 struct Candidate {
@@ -280,23 +320,30 @@ std::int64_t score(const WalkGrid& grid, const Path& path) {
 
 std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, const MapDoc& map,
                                  const Entity& walker, TilePos target, std::int32_t range) {
-    const WalkGrid grid = walkGridFor(state, db, map, walker.id, std::nullopt);
-    if (!grid.searchable() || !grid.contains(walker.pos)) return std::nullopt;
+    return findPathNear(walkGridFor(state, db, map, walker.id, std::nullopt), walker.pos, target, range);
+}
+
+std::optional<Path> findPathNear(const WalkGrid& grid, TilePos start, TilePos target, std::int32_t range) {
+    if (!grid.searchable() || !grid.contains(start)) return std::nullopt;
     const std::int64_t r = std::max(range, 1);
     // The window around the target, clipped to the grid; 64-bit so a wide range can't overflow.
-    const std::int64_t left = std::max<std::int64_t>(target.x - r, 0);
-    const std::int64_t right = std::min<std::int64_t>(std::int64_t{target.x} + r, grid.width - 1);
-    const std::int64_t top = std::max<std::int64_t>(target.y - r, 0);
-    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{target.y} + r, grid.height - 1);
+    const Window window{static_cast<std::int32_t>(std::max<std::int64_t>(target.x - r, 0)),
+                        static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{target.x} + r, grid.width - 1)),
+                        static_cast<std::int32_t>(std::max<std::int64_t>(target.y - r, 0)),
+                        static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{target.y} + r, grid.height - 1))};
+    const auto isCandidate = [&](TilePos cell) { return cell != target && grid.costAt(cell) > 0; };
+    std::size_t wanted = 0;
+    for (std::int32_t y = window.top; y <= window.bottom; ++y)
+        for (std::int32_t x = window.left; x <= window.right; ++x) wanted += isCandidate({x, y}) ? 1 : 0;
 
-    std::vector<std::int32_t> steps;
-    stepsFrom(grid, walker.pos, steps);
+    StepCounter& steps = threadStepCounter();
+    steps.flood(grid, start, window, target, wanted);
     std::vector<Candidate> candidates;
-    for (std::int64_t y = top; y <= bottom; ++y) {
-        for (std::int64_t x = left; x <= right; ++x) {
-            const TilePos cell{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
-            if (cell == target || grid.costAt(cell) <= 0) continue;
-            const std::int32_t n = steps[grid.indexOf(cell)];
+    for (std::int32_t y = window.top; y <= window.bottom; ++y) {
+        for (std::int32_t x = window.left; x <= window.right; ++x) {
+            const TilePos cell{x, y};
+            if (!isCandidate(cell)) continue;
+            const std::int32_t n = steps.stepsTo(grid.indexOf(cell));
             if (n == kUnreached) continue;
             // Every cell entered costs at least 100 and the last costs its own.
             const std::int64_t bound = n == 0 ? 0 : grid.costAt(cell) + kStraight * (n - 1);
@@ -315,7 +362,7 @@ std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, co
     for (const Candidate& candidate : candidates) {
         if (candidate.bound > bestScore) break;
         if (candidate.bound == bestScore && candidate.order > bestOrder) continue;
-        if (!search.find(grid, walker.pos, candidate.cell, path)) continue;
+        if (!search.find(grid, start, candidate.cell, path)) continue;
         const std::int64_t s = score(grid, path);
         if (s < bestScore || (s == bestScore && candidate.order < bestOrder)) {
             bestScore = s;

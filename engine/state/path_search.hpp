@@ -75,8 +75,14 @@ std::optional<Path> findPath(const WalkGrid& grid, TilePos start, TilePos goal);
 // the cells it enters; of equal scores the cell first in reading order (upper rows, then left to
 // right) wins. Cells the walker cannot reach are never searched, and a candidate is searched only
 // while it can still beat the best way found, so a wide range costs about as much as a narrow one.
+// Which cells can be reached is found by a flood out of the walker that stops once every cell of
+// the window is accounted for, so a target nearby costs little however large the map.
 std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, const MapDoc& map,
                                  const Entity& walker, TilePos target, std::int32_t range);
+
+// The same on a grid made beforehand (`walkGridFor` of the walker with no goal), for a caller that
+// asks about many targets while nothing on the map moves.
+std::optional<Path> findPathNear(const WalkGrid& grid, TilePos start, TilePos target, std::int32_t range);
 
 // Where to place an arrival: the first cell, in breadth-first order east, south, west, north from
 // the start clamped into the grid (through blocked and taken cells alike), that is walkable and

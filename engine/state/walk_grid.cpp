@@ -105,11 +105,17 @@ std::int32_t GameState::walkCost(const ContentDB& db, const MapDoc& mapDoc, Tile
     return cost;
 }
 
-// The same cells `walkCost` closes, found by walking the entities, doors and exits once instead
-// of asking for every cell of the map.
 WalkGrid walkGridFor(const GameState& state, const ContentDB& db, const MapDoc& map, std::uint32_t walker,
                      std::optional<TilePos> goal) {
     WalkGrid grid = buildWalkGrid(db, map);
+    closeForWalker(grid, state, db, map, walker, goal);
+    return grid;
+}
+
+// The same cells `walkCost` closes, found by walking the entities, doors and exits once instead
+// of asking for every cell of the map.
+void closeForWalker(WalkGrid& grid, const GameState& state, const ContentDB& db, const MapDoc& map,
+                    std::uint32_t walker, std::optional<TilePos> goal) {
     const auto close = [&grid](TilePos cell) {
         if (grid.contains(cell)) grid.cost[grid.indexOf(cell)] = 0;
     };
@@ -121,7 +127,6 @@ WalkGrid walkGridFor(const GameState& state, const ContentDB& db, const MapDoc& 
     }
     for (const MapExit& exit : map.exits)
         if (!goal || exit.pos != *goal) close(exit.pos);
-    return grid;
 }
 
 }  // namespace bw

@@ -59,4 +59,9 @@ WalkGrid buildWalkGrid(const ContentDB& db, const MapDoc& map);
 WalkGrid walkGridFor(const GameState& state, const ContentDB& db, const MapDoc& map, std::uint32_t walker,
                      std::optional<TilePos> goal);
 
+// What `walkGridFor` adds to the map's own grid, closed on a copy of `buildWalkGrid` made earlier:
+// for callers that keep the map's grid while the map stays the same.
+void closeForWalker(WalkGrid& grid, const GameState& state, const ContentDB& db, const MapDoc& map,
+                    std::uint32_t walker, std::optional<TilePos> goal);
+
 }  // namespace bw

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/rules/map_view.hpp"
 #include "engine/sim/battle_turns.hpp"
 #include "engine/sim/command_pipeline.hpp"
+#include "engine/sim/tick_walkers.hpp"
 #include "engine/state/state_writer.hpp"
 #include "tests/engine/sim/fight_fixture.hpp"
 
@@ -66,15 +68,15 @@ std::vector<Step> script() {
     };
 }
 
-// Ticks until the turn is a player's again (or the battle is over); a path given is walked at once,
-// as the world tick's walking would walk it.
+// Ticks until the turn is a player's again (or the battle is over): walkers step as the world tick
+// steps them, and the battle's step waits until every walk has ended.
 void tickUntilPlayersTurn(GameState& state, const ContentDB& db, EventList& events) {
-    for (int tick = 0; tick < 200; ++tick) {
-        for (Entity& entity : state.entities)
-            if (!entity.path.empty()) {
-                entity.pos = entity.path.back();
-                entity.path.clear();
-            }
+    const MapView view = currentMapDoc(state, db);
+    for (int tick = 0; tick < 2000; ++tick) {
+        stepWalkers(state, db, *view.map(), events);
+        const bool walking = std::any_of(state.entities.begin(), state.entities.end(),
+                                         [](const Entity& entity) { return !entity.path.empty() && !isDead(entity); });
+        if (walking) continue;
         if (!state.battle) return;
         const Battle& battle = *state.battle;
         const Entity* holder = state.findEntity(battle.order.at(static_cast<std::size_t>(battle.turn)));
@@ -122,7 +124,7 @@ TEST(ScriptedFight, ReplaysToThePinnedStateHash) {
     EXPECT_EQ(Fight::eventsOf<DeathStyled>(first.events), (std::vector<DeathStyled>{{5, 1, "slump"}, {6, 1, "spin"}}));
     EXPECT_EQ(Fight::eventsOf<BattleEnded>(first.events), (std::vector<BattleEnded>{{true}}));
     EXPECT_EQ(Fight::eventsOf<BattleStarted>(first.events).size(), 1u);
-    EXPECT_EQ(first.hash, 0x867f6bb9334f241eu) << std::hex << "now: 0x" << first.hash;
+    EXPECT_EQ(first.hash, 0xfb0af2a7c3b67aa0u) << std::hex << "now: 0x" << first.hash;
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+// Companions catching up with their leaders.
+#include "engine/sim/tick_companions.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/sim/follow_search_memory.hpp"
+#include "engine/state/line_of_sight.hpp"
+#include "engine/state/path_search.hpp"
+
+namespace bw {
+namespace {
+
+// Somebody else who stands on the cell or is walking to it.
+bool takenByAnother(const GameState& state, TilePos cell, std::uint32_t self) {
+    return std::any_of(state.entities.begin(), state.entities.end(), [&](const Entity& other) {
+        if (other.id == self || !isStanding(other)) return false;
+        return other.pos == cell || (!other.path.empty() && other.path.back() == cell);
+    });
+}
+
+// The grids the companions search on in one pass of the stage. Nobody moves during the stage, and
+// the walker's own grid closes only the cells of living NPCs other than itself, so every companion
+// (which has no placement id) searches on one and the same grid: it is made once, from the map's
+// grid kept between ticks, when the first companion has to search.
+class FollowGrids {
+public:
+    FollowGrids(const GameState& state, const ContentDB& db, const MapView& view)
+        : state_(state), db_(db), view_(view) {}
+
+    const WalkGrid& gridOf(const Entity& companion) {
+        if (!companion.instance.empty()) {
+            own_ = walkGridFor(state_, db_, *view_.map(), companion.id, std::nullopt);
+            return own_;
+        }
+        if (!shared_) {
+            shared_ = cachedMapGrid(db_, view_);
+            closeForWalker(*shared_, state_, db_, *view_.map(), companion.id, std::nullopt);
+        }
+        return *shared_;
+    }
+
+private:
+    const GameState& state_;
+    const ContentDB& db_;
+    const MapView& view_;
+    std::optional<WalkGrid> shared_;
+    WalkGrid own_;  // a party entity that kept a placement id (which no recruit does)
+};
+
+// The shortest way to a free cell of the ring around the leader, or none.
+std::optional<Path> wayToRing(const GameState& state, const ContentDB& db, const MapDoc& map, const WalkGrid& grid,
+                              const Entity& companion, TilePos centre, std::int32_t radius) {
+    std::optional<Path> best;
+    for (std::int32_t dy = -radius; dy <= radius; ++dy) {
+        for (std::int32_t dx = -radius; dx <= radius; ++dx) {
+            if (std::max(std::abs(dx), std::abs(dy)) != radius) continue;
+            const TilePos cell{centre.x + dx, centre.y + dy};
+            if (cell == companion.pos || takenByAnother(state, cell, companion.id)) continue;
+            if (state.walkCost(db, map, cell, companion.id) == 0) continue;
+            std::optional<Path> way = findPathNear(grid, companion.pos, cell, 1);
+            if (!way) continue;
+            way->push_back(cell);
+            if (!best || way->size() < best->size()) best = std::move(way);
+        }
+    }
+    return best;
+}
+
+void follow(GameState& state, const ContentDB& db, const MapView& view, FollowGrids& grids, Entity& companion,
+            const Entity& leader) {
+    const bool crowded = takenByAnother(state, companion.pos, companion.id);
+    if (chebyshevDistance(companion.pos, leader.pos) < 3 && !crowded) return;
+
+    FailedFollows& failed = thisThreadFailedFollows();
+    std::string key = followSearchKey(state, db, view, companion, leader);
+    if (failed.holds(key)) return;
+    const MapDoc& map = *view.map();
+    const WalkGrid& grid = grids.gridOf(companion);
+    std::optional<Path> way = wayToRing(state, db, map, grid, companion, leader.pos, 1);
+    if (!way) way = wayToRing(state, db, map, grid, companion, leader.pos, 2);
+    if (!way) {
+        failed.add(std::move(key), view.live);
+        return;
+    }
+    if (way->front() == companion.pos) way->erase(way->begin());
+    companion.path = std::move(*way);
+    companion.stepCooldown = 0;
+}
+
+}  // namespace
+
+void followLeaders(GameState& state, const ContentDB& db, const MapView& view) {
+    if (view.map() == nullptr) return;
+    FollowGrids grids(state, db, view);
+    // Following changes only paths, never the party or the entity list, so the references hold.
+    for (const PartyMember& member : state.party) {
+        if (member.status != PartyStatus::Active) continue;
+        Entity* companion = state.findEntity(member.entity);
+        const Entity* leader = state.playerCharacter(member.leader);
+        if (companion == nullptr || leader == nullptr) continue;
+        if (!isStanding(*companion) || !companion->path.empty()) continue;
+        follow(state, db, view, grids, *companion, *leader);
+    }
+}
+
+}  // namespace bw

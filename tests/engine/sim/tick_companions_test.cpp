@@ -1,0 +1,123 @@
+// Companions following their leaders: who is left where it stands, the ring of cells tried and the
+// way chosen, a companion in somebody's way, the second ring, and a companion that can't get
+// through finding its way as soon as something opens.
+#include "engine/sim/tick_companions.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/engine/sim/actors_fixture.hpp"
+#include "tests/engine/state/world_fixture.hpp"
+
+namespace bw::test {
+namespace {
+
+using Cells = std::vector<TilePos>;
+
+// "park", 10 x 10 of dirt (walls may be laid first); player 0's character (entity 1) at (5,5).
+class Companions : public ::testing::Test {
+protected:
+    Companions() : db(worldSource()) {
+        db.maps["park"] = openMap("park", 10, 10);
+        state.map = "park";
+        addPlayer(state, 0, standingCharacter(1, {5, 5}));
+    }
+
+    Entity& companion(std::uint32_t id, TilePos pos, PartyStatus status = PartyStatus::Active) {
+        Entity entity = standingCharacter(id, pos);
+        entity.companion = true;
+        addEntity(state, entity);
+        state.party.push_back(PartyMember{"hound", "", "", id, 0, 0, status, false});
+        return *state.findEntity(id);
+    }
+
+    void walls(std::vector<std::string> rows) { db.maps["park"].layers.walls = std::move(rows); }
+
+    Cells follow(std::uint32_t id) {
+        followLeaders(state, db, currentMapDoc(state, db));
+        EXPECT_EQ(state.findEntity(id)->stepCooldown, 0);
+        return state.findEntity(id)->path;
+    }
+
+    ContentDB db;
+    GameState state;
+};
+
+TEST_F(Companions, ACompanionWithinTwoCellsStaysAndOneFartherGoesToTheNearestFreeCellBesideItsLeader) {
+    companion(3, {7, 5});
+    EXPECT_EQ(follow(3), Cells{}) << "two cells away";
+
+    state.findEntity(3)->pos = {8, 5};
+    // Of the ring's cells, (6,4) is the first in reading order two steps away; the way to beside it
+    // goes through (7,4), the first of the equally cheap cells next to it.
+    EXPECT_EQ(follow(3), (Cells{{7, 4}, {6, 4}}));
+}
+
+TEST_F(Companions, OnlyStandingActiveCompanionsWithNoPathAndALeaderFollow) {
+    companion(3, {9, 9}, PartyStatus::Left);
+    companion(4, {9, 0}).combat->dead = true;
+    companion(6, {0, 9}).path = {{0, 8}};
+    companion(7, {0, 0}).combat.reset();
+    Entity& orphan = companion(8, {9, 5});
+    state.party.back().leader = 1;  // no player 1
+    (void)orphan;
+
+    followLeaders(state, db, currentMapDoc(state, db));
+    EXPECT_EQ(state.findEntity(3)->path, Cells{}) << "left the party";
+    EXPECT_EQ(state.findEntity(4)->path, Cells{}) << "dead";
+    EXPECT_EQ(state.findEntity(6)->path, (Cells{{0, 8}})) << "already walking";
+    EXPECT_EQ(state.findEntity(7)->path, Cells{}) << "not standing without a fighting record";
+    EXPECT_EQ(state.findEntity(8)->path, Cells{}) << "its leader's slot is missing";
+}
+
+TEST_F(Companions, ACompanionOnTheCellWherePlayersPathEndsMovesAsideThoughNextToItsLeader) {
+    companion(3, {6, 5});
+    state.findEntity(1)->path = {{6, 5}};
+    // (4,4) would take two cells; (5,4) is one step from where it stands, the first such cell.
+    EXPECT_EQ(follow(3), (Cells{{5, 4}}));
+}
+
+TEST_F(Companions, ACellTakenOrAimedAtByAnotherIsNotAGoal) {
+    companion(3, {8, 5});
+    addEntity(state, standingCharacter(9, {6, 4}, "guard"));
+    companion(4, {0, 0}).path = {{7, 5}, {6, 5}};
+    // (6,4) is taken and (6,5) aimed at: (6,6) is the nearest left, through (7,5), the first in
+    // reading order of the cells beside it one step away.
+    EXPECT_EQ(follow(3), (Cells{{7, 5}, {6, 6}}));
+}
+
+TEST_F(Companions, WithEveryCellAroundTheLeaderWalledTheSecondRingIsTried) {
+    walls({"..........", "..........", "..........", "..........", "....###...", "....#.#...", "....###...",
+           "..........", "..........", ".........."});
+    companion(3, {8, 5});
+    // (7,4) is the first cell of the second ring in reading order one step away.
+    EXPECT_EQ(follow(3), (Cells{{7, 4}}));
+}
+
+TEST_F(Companions, ACompanionThatCannotGetThroughFindsItsWayOnceAnythingOpens) {
+    // The companion is shut in at the top left, behind a door at (2,1).
+    walls({"..#.......", "..........", "###.......", "..........", "..........", "..........", "..........",
+           "..........", "..........", ".........."});
+    db.maps["park"].objects = {placed("hatch", "door", {2, 1})};
+    companion(3, {0, 0});
+    EXPECT_EQ(follow(3), Cells{});
+    EXPECT_EQ(follow(3), Cells{}) << "asked again with nothing changed";
+
+    state.setObjectOpen("park", "hatch", true);
+    EXPECT_FALSE(follow(3).empty()) << "the door opened";
+
+    // Shut again, and a guard in the only gap instead: the way is found once the guard steps off.
+    state.findEntity(3)->path.clear();
+    state.setObjectOpen("park", "hatch", false);
+    EXPECT_EQ(follow(3), Cells{});
+    state.setObjectOpen("park", "hatch", true);
+    addEntity(state, standingCharacter(9, {2, 1}, "guard"));
+    EXPECT_EQ(follow(3), Cells{});
+    state.findEntity(9)->pos = {9, 9};
+    EXPECT_FALSE(follow(3).empty()) << "the guard stepped aside";
+}
+
+}  // namespace
+}  // namespace bw::test
