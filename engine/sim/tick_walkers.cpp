@@ -3,8 +3,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/rules/interact_target.hpp"
+#include "engine/sim/interaction.hpp"
+#include "engine/sim/tick_exit_check.hpp"
+#include "engine/sim/tick_watch_check.hpp"
 #include "engine/state/line_of_sight.hpp"
 
 namespace bw {
@@ -34,6 +41,22 @@ StepResult stepOnce(GameState& state, const ContentDB& db, const MapDoc& map, En
     return StepResult::Stepped;
 }
 
+// The use planned at the end of a walk, if the thing is still there and within reach.
+void arrive(GameState& state, const ContentDB& db, const MapDoc& map, Entity& walker, EventList& events) {
+    const std::string target = std::move(walker.interactTarget);
+    walker.interactTarget.clear();
+    const std::uint32_t id = walker.id;
+    const PlayerSlot* slot = state.playerOf(id);
+    const std::optional<std::uint8_t> player =
+        slot ? std::optional<std::uint8_t>(slot->id) : std::nullopt;
+    const std::optional<InteractTarget> found = findInteractTarget(state, db, map, target, player);
+    if (!found || chebyshevDistance(found->pos, walker.pos) > db.config.interactRange) {
+        events.push_back(Refused{id, target, "out of reach"});
+        return;
+    }
+    interactOnArrival(state, db, map, id, *found, target, events);
+}
+
 }  // namespace
 
 bool stepWalkers(GameState& state, const ContentDB& db, const MapDoc& map, EventList& events) {
@@ -46,9 +69,11 @@ bool stepWalkers(GameState& state, const ContentDB& db, const MapDoc& map, Event
         Entity* walker = state.findEntity(id);
         if (walker == nullptr || walker->path.empty() || isDead(*walker)) continue;
         if (stepOnce(state, db, map, *walker, events) != StepResult::Stepped) continue;
-        // The exit under a player's character and the watched zone it stepped into are checked
-        // here once their rules are in this tree; leaving the map returns true, a catch skips the
-        // arrival below.
+        if (!map.exits.empty() && runExitCheck(state, db, map, id, events)) return true;
+        if (!state.battle && runWatchCheck(state, db, map, id, events)) continue;  // caught and thrown out
+        walker = state.findEntity(id);
+        if (walker != nullptr && walker->path.empty() && !walker->interactTarget.empty())
+            arrive(state, db, map, *walker, events);
     }
     return false;
 }

@@ -10,12 +10,19 @@
 #include "engine/rules/map_view.hpp"
 #include "engine/rules/npc_spawning.hpp"
 #include "engine/rules/perk_effects.hpp"
+#include "engine/content/npc_instancing.hpp"
 #include "engine/sim/battle_turns.hpp"
+#include "engine/sim/conversation.hpp"
 #include "engine/sim/map_triggers.hpp"
+#include "engine/sim/tick_chems.hpp"
 #include "engine/sim/tick_companions.hpp"
+#include "engine/sim/tick_day_ledger.hpp"
+#include "engine/sim/tick_departure.hpp"
 #include "engine/sim/tick_quests.hpp"
+#include "engine/sim/tick_survey_journey.hpp"
 #include "engine/sim/tick_tending.hpp"
 #include "engine/sim/tick_walkers.hpp"
+#include "engine/sim/tick_water_upkeep.hpp"
 #include "engine/sim/tick_world_rules.hpp"
 
 namespace bw {
@@ -51,16 +58,32 @@ void healOutOfBattle(GameState& state, const ContentDB& db) {
 
 // Stages 4 to 6 keep the body's and the day's needs, on the survey map and on a map alike.
 void runDayStages(GameState& state, const ContentDB& db, EventList& events) {
-    // Chem doses and habits (every 30th tick), the day's water and the day's ledger, events and
-    // papers run here, in that order, once their stages are in this tree.
-    (void)state;
-    (void)db;
-    (void)events;
+    tickChems(state, db, events);  // acts only on every 30th tick
+    tickWaterUpkeep(state, db, events);
+    tickDayLedger(state, db, events);
+}
+
+// An NPC that asked to talk waits, pendingTalk kept, until it stands on the current map.
+void startPendingTalk(GameState& state, const ContentDB& db, const MapDoc& map, EventList& events) {
+    if (state.pendingTalk.empty() || state.conversation || state.trade || state.battle) return;
+    if (state.findPlayer(0) == nullptr) return;
+    for (const Entity& entity : state.entities) {
+        if (entity.instance != state.pendingTalk || isDead(entity)) continue;
+        const auto placement = std::find_if(map.npcs.begin(), map.npcs.end(),
+                                            [&](const NpcPlacement& npc) { return npc.id == state.pendingTalk; });
+        if (placement == map.npcs.end()) continue;
+        Diagnostics scratch;
+        const std::optional<NpcTemplate> npcTemplate = resolveNpcTemplate(db, *placement, scratch, "", "");
+        if (!npcTemplate || npcTemplate->dialogue.empty()) continue;
+        const std::uint32_t npc = entity.id;
+        state.pendingTalk.clear();
+        startConversation(state, db, 0, npc, npcTemplate->dialogue, events);
+        return;
+    }
 }
 
 void runSurveyMapStages(GameState& state, const ContentDB& db, EventList& events) {
-    // The journey (fuel, the step, charting, arrival, encounters) runs first here once its stage is
-    // in this tree.
+    runSurveyJourney(state, db, events);
     advanceQuests(state, db, events);
     runWorldRules(state, db, events);
 }
@@ -74,11 +97,10 @@ void runMapStages(GameState& state, const ContentDB& db, EventList& events) {
     if (map == nullptr) return;
     if (!state.battle) followLeaders(state, db, view);
     if (stepWalkers(state, db, *map, events)) return;  // a player character left the map
-    // The co-op departure runs here once its stage is in this tree; taking the party through the
-    // exit ends the tick.
+    if (runCoopDeparture(state, db, *map, events)) return;  // the party went through its exit
     advanceQuests(state, db, events);
     runWorldRules(state, db, events);
-    // An NPC's pending talk starts here once conversations are in this tree.
+    startPendingTalk(state, db, *map, events);
     battleTick(state, db, events);
     if (!state.battle) tendGround(state, db);
     runMapTriggers(state, db, events);
