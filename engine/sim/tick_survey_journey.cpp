@@ -14,6 +14,7 @@
 #include "engine/rules/world_variables.hpp"
 #include "engine/sim/effect_runner.hpp"
 #include "engine/sim/map_entry.hpp"
+#include "engine/state/day_clock.hpp"
 #include "engine/state/state_queries.hpp"
 
 namespace bw {
@@ -61,7 +62,7 @@ void takeStep(GameState& state, const ContentDB& db, TilePos target, EventList& 
     const std::uint64_t clockPerCell = survey.clockTicksPerCell > 0
                                            ? std::uint64_t(survey.clockTicksPerCell)
                                            : std::uint64_t(std::max(db.config.ticksPerDay, 0)) / 24;
-    state.clockOffset += clockPerCell;
+    addClockTicks(state, clockPerCell);
     state.chartAround(survey, state.worldPos, survey.sightRadius);
     events.push_back(SurveyStep{state.worldPos});
 }
@@ -98,6 +99,9 @@ void rollEncounter(GameState& state, const ContentDB& db, EventList& events) {
     if (!encounter->keep) state.forgetMap(encounter->map);
     const std::string spawn = spawnOrDefault(encounter->spawn);
     if (enterMap(state, db, encounter->map, spawn)) return;
+    // The journey is over: back on the survey map, the party must not set off again on its own.
+    state.travelTarget.clear();
+    state.travelCell.reset();
     events.push_back(Encounter{encounter->id, encounter->text});
     events.push_back(MapChanged{"", encounter->map, spawn});
     runForPlayerZero(state, db, encounter->effects, events);

@@ -150,7 +150,9 @@ TEST_F(WatchedZone, TheZoneIsTheFirstWatchedOneTheWalkerHasNoLeaveFor) {
         const WatchCheck check = checkWatchedZone(state, db, *state.findEntity(c.walker));
         EXPECT_EQ(check.zone, c.zone) << c.name;
         EXPECT_EQ(check.watcher, c.zone.empty() ? 0u : 10u) << c.name;
-        if (c.zone.empty()) EXPECT_EQ(check.chance, -1) << c.name;
+        if (c.zone.empty()) {
+            EXPECT_EQ(check.chance, -1) << c.name;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -144,6 +145,15 @@ TEST_F(SurveyJourney, GameTimePerCell) {
         journeyTick(state);
         EXPECT_EQ(state.clockOffset, 5 + c.perCell) << c.clockTicksPerCell << " per cell, a day of " << c.ticksPerDay;
     }
+
+    // A clock at the far end stops there instead of wrapping back to the first day.
+    db.surveyMap.clockTicksPerCell = 0;
+    db.config.ticksPerDay = 2400;
+    GameState state = onTheRoad();
+    state.clockOffset = std::numeric_limits<std::uint64_t>::max() - 10;
+    state.travelCell = TilePos{9, 9};
+    journeyTick(state);
+    EXPECT_EQ(state.clockOffset, std::numeric_limits<std::uint64_t>::max());
 }
 
 TEST_F(SurveyJourney, ALocationIsEnteredInTheTickTheMarkerReachesIt) {
@@ -354,6 +364,31 @@ TEST_F(SurveyJourney, AnEncounterForgetsItsMapUnlessItIsKept) {
         EXPECT_EQ(std::count(state.visitedMaps.begin(), state.visitedMaps.end(), "camp"), 1);
         // The stored NPCs of the map left behind are another map's, and stay.
         EXPECT_NE(findNpcState(state, "wells", "osk"), nullptr);
+    }
+}
+
+// Back on the survey map after the encounter, the party stays put until it is sent somewhere.
+TEST_F(SurveyJourney, AnEncounterEndsTheJourney) {
+    db.surveyMap.locations.push_back(location("far_camp", {30, 5}, "camp"));
+    flats().chancePercent = 100;
+    flats().encounters = {encounter("ambush", 1)};
+    for (const bool toLocation : {false, true}) {
+        GameState state = onTheRoad();
+        if (toLocation)
+            state.travelTarget = "far_camp";
+        else
+            state.travelCell = TilePos{30, 5};
+        EXPECT_EQ(journeyTick(state), (EventList{SurveyStep{{5, 5}}, Encounter{"ambush", "Met ambush."},
+                                                 MapChanged{"", "camp", "player_start"}}));
+        EXPECT_EQ(state.travelTarget, "");
+        EXPECT_EQ(state.travelCell, std::nullopt);
+
+        flats().chancePercent = 0;
+        state.enterSurveyMap(db);
+        state.worldPos = {5, 5};
+        EXPECT_EQ(journeyTick(state), EventList{}) << (toLocation ? "to a location" : "to a cell");
+        EXPECT_EQ(state.worldPos, (TilePos{5, 5}));
+        flats().chancePercent = 100;
     }
 }
 
