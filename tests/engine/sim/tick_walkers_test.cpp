@@ -64,6 +64,32 @@ TEST_F(Walkers, EachStepReportsWhereFromAndToAndTheLastOneTheArrival) {
     EXPECT_EQ(step(), EventList{}) << "a walk that has ended takes no more steps";
 }
 
+TEST_F(Walkers, TheLastStepUsesItsTargetOnlyWhenItIsStillThereAndWithinReach) {
+    db.config.ticksPerStep = 1;
+    db.config.interactRange = 1;
+    addEntity(state, standingCharacter(2, {3, 1}, "osk"));
+    addEntity(state, standingCharacter(3, {7, 1}, "rook"));
+    struct Case {
+        const char* target;
+        Event use;
+    };
+    const Case cases[] = {
+        {"osk", NpcReached{1, 2, "osk"}},
+        {"rook", Refused{1, "rook", "out of reach"}},  // moved off while the walker walked
+        {"nobody", Refused{1, "nobody", "out of reach"}},
+        {"", Refused{1, "", "out of reach"}},
+    };
+    for (const Case& c : cases) {
+        walker().pos = {1, 1};
+        walker().path = {{2, 1}};
+        walker().interactTarget = c.target;
+        const EventList expected = c.target[0] == '\0' ? EventList{Moved{1, {1, 1}, {2, 1}}, Arrived{1, {2, 1}}}
+                                                       : EventList{Moved{1, {1, 1}, {2, 1}}, Arrived{1, {2, 1}}, c.use};
+        EXPECT_EQ(step(), expected) << c.target;
+        EXPECT_TRUE(walker().interactTarget.empty()) << c.target;
+    }
+}
+
 TEST_F(Walkers, ANextCellThatCannotBeEnteredEndsTheWalkAndForgetsItsTarget) {
     struct Case {
         const char* name;

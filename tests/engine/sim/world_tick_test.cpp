@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -171,6 +172,21 @@ TEST_F(WorldTick, OnTheSurveyMapOnlyQuestsRulesAndTimersRun) {
                                TimerDue{"rent", "Rent is due"},
                            }));
     EXPECT_EQ(state.entities, before) << "nobody walks and the map's NPCs are left alone";
+}
+
+TEST_F(WorldTick, APendingTalkWaitsUntilItsNpcIsOnTheMapAndThenOpensItsDialogue) {
+    state.pendingTalk = "elsewhere";
+    tick(state, *db);
+    EXPECT_EQ(state.pendingTalk, "elsewhere") << "tried again next tick";
+    EXPECT_FALSE(state.conversation);
+
+    state.pendingTalk = "osk";
+    const EventList events = tick(state, *db);
+    EXPECT_TRUE(state.pendingTalk.empty());
+    ASSERT_TRUE(state.conversation);
+    EXPECT_EQ(state.conversation->player, 0);
+    EXPECT_EQ(state.conversation->npc, 2u);
+    EXPECT_NE(std::find(events.begin(), events.end(), Event{ConversationStarted{0, 2}}), events.end());
 }
 
 TEST_F(WorldTick, AnUnknownCurrentMapGetsOnlyTheClockTheBodyAndTheDay) {
