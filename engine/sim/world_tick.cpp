@@ -10,6 +10,7 @@
 #include "engine/rules/map_view.hpp"
 #include "engine/rules/npc_spawning.hpp"
 #include "engine/rules/perk_effects.hpp"
+#include "engine/content/find_by_id.hpp"
 #include "engine/content/npc_instancing.hpp"
 #include "engine/sim/battle_turns.hpp"
 #include "engine/sim/conversation.hpp"
@@ -67,19 +68,18 @@ void runDayStages(GameState& state, const ContentDB& db, EventList& events) {
 void startPendingTalk(GameState& state, const ContentDB& db, const MapDoc& map, EventList& events) {
     if (state.pendingTalk.empty() || state.conversation || state.trade || state.battle) return;
     if (state.findPlayer(0) == nullptr) return;
-    for (const Entity& entity : state.entities) {
-        if (entity.instance != state.pendingTalk || isDead(entity)) continue;
-        const auto placement = std::find_if(map.npcs.begin(), map.npcs.end(),
-                                            [&](const NpcPlacement& npc) { return npc.id == state.pendingTalk; });
-        if (placement == map.npcs.end()) continue;
-        Diagnostics scratch;
-        const std::optional<NpcTemplate> npcTemplate = resolveNpcTemplate(db, *placement, scratch, "", "");
-        if (!npcTemplate || npcTemplate->dialogue.empty()) continue;
-        const std::uint32_t npc = entity.id;
-        state.pendingTalk.clear();
-        startConversation(state, db, 0, npc, npcTemplate->dialogue, events);
-        return;
-    }
+    const NpcPlacement* placement = findById(map.npcs, state.pendingTalk);
+    if (placement == nullptr) return;
+    Diagnostics scratch;
+    const std::optional<NpcTemplate> npcTemplate = resolveNpcTemplate(db, *placement, scratch, "", "");
+    if (!npcTemplate || npcTemplate->dialogue.empty()) return;
+    const auto speaker = std::find_if(state.entities.begin(), state.entities.end(), [&](const Entity& entity) {
+        return entity.instance == state.pendingTalk && !isDead(entity);
+    });
+    if (speaker == state.entities.end()) return;
+    const std::uint32_t npc = speaker->id;
+    state.pendingTalk.clear();
+    startConversation(state, db, 0, npc, npcTemplate->dialogue, events);
 }
 
 void runSurveyMapStages(GameState& state, const ContentDB& db, EventList& events) {
