@@ -174,6 +174,23 @@ TEST_F(WorldTick, OnTheSurveyMapOnlyQuestsRulesAndTimersRun) {
     EXPECT_EQ(state.entities, before) << "nobody walks and the map's NPCs are left alone";
 }
 
+// The same quest, rule and timer as above stand ready, but the co-op party goes out through the
+// gate it waited at: nothing of the map it left runs in that tick.
+TEST_F(WorldTick, APartyLeavingThroughItsWaitedExitEndsTheTick) {
+    db->config.coopExitWait = 0;
+    state.entities[0].pos = {0, 2};  // on the gate to the survey map
+    addPlayer(state, 1, standingCharacter(3, {5, 1}));  // beyond coopGather
+    state.departure = Departure{0, {0, 2}, 0};
+    state.quests = {{"fix_pump", "asked", {"asked"}}};
+    state.timers = {{"rent", "Rent is due", 1}};
+    ASSERT_TRUE(setVar(state, *db, "pump_fixed", 1));
+
+    EXPECT_EQ(runTicks(1), (EventList{EnteredSurveyMap{}}));
+    EXPECT_TRUE(state.onWorldMap);
+    EXPECT_EQ(state.quests[0].stage, "asked");
+    EXPECT_EQ(state.timers.size(), 1u);
+}
+
 TEST_F(WorldTick, APendingTalkWaitsUntilItsNpcIsOnTheMapAndThenOpensItsDialogue) {
     state.pendingTalk = "elsewhere";
     tick(state, *db);
