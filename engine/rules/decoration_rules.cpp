@@ -11,8 +11,8 @@
 namespace bw {
 namespace {
 
-// A blocking decoration keeps this many cells clear around an exit, so nobody has to squeeze past
-// it to leave.
+// A blocking decoration stays out of the ring of cells around an exit (closer than this, counted
+// the king's way), so nobody has to squeeze past it to leave.
 constexpr std::int64_t kExitClearance = 2;
 
 bool inDecorZone(const std::vector<MapZone>& zones, TilePos cell) {
