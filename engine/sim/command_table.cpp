@@ -8,6 +8,7 @@
 #include "engine/sim/attack_command.hpp"
 #include "engine/sim/character_commands.hpp"
 #include "engine/sim/conversation_commands.hpp"
+#include "engine/sim/decoration_commands.hpp"
 #include "engine/sim/equipment_commands.hpp"
 #include "engine/sim/interact_command.hpp"
 #include "engine/sim/item_commands.hpp"
@@ -51,8 +52,8 @@ constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     commandEntry<TravelTo, validateTravelTo, applyTravelTo>("TravelTo"),
     commandEntry<CreateCharacter, validateCreateCharacter, applyCreateCharacter>("CreateCharacter"),
     commandEntry<RaiseSkill, validateRaiseSkill, applyRaiseSkill>("RaiseSkill"),
-    notHandledEntry<PlaceDecoration>("PlaceDecoration"),
-    notHandledEntry<TakeDecoration>("TakeDecoration"),
+    commandEntry<PlaceDecoration, validatePlaceDecoration, applyPlaceDecoration>("PlaceDecoration"),
+    commandEntry<TakeDecoration, validateTakeDecoration, applyTakeDecoration>("TakeDecoration"),
     commandEntry<GiveItem, validateGiveItem, applyGiveItem>("GiveItem"),
     commandEntry<WorkAt, validateWorkAt, applyWorkAt>("WorkAt"),
     commandEntry<SendToTask, validateSendToTask, applySendToTask>("SendToTask"),
