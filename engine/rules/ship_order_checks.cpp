@@ -56,11 +56,14 @@ std::string shipOrderRefusal(const GameState& state, const ContentDB& db, std::u
     if (!state.shipBattle) return "no fight between ships";
     const ShipBattle& battle = *state.shipBattle;
     const OtherShip* ship = findOtherShip(db.config, battle.ship);
-    if (ship == nullptr) return "no such ship";
+    const bool leaving = order == static_cast<std::uint8_t>(ShipOrderKind::Leave);
+    // A fight whose ship the content no longer has (a game updated under a save) can only be left:
+    // nothing else could ever end it, and it holds the party in place while it lasts.
+    if (ship == nullptr && !leaving) return "no such ship";
     if (state.findPlayer(player) == nullptr) return "no such player";
     if (state.conversation) return "on the comms";
     const bool over = battle.over != ShipFightOutcome::None;
-    if (order == static_cast<std::uint8_t>(ShipOrderKind::Leave)) return over ? std::string() : "still fighting";
+    if (leaving) return over || ship == nullptr ? std::string() : "still fighting";
     if (over) return "it's over";
     // Unlike the odds, the checks take the variable's value as it stands: only dead engines matter.
     const std::int32_t ourEngines = shipVar(state, db, db.config.ship.engines, 100);

@@ -27,8 +27,8 @@ enum class ShipOrderKind : std::uint8_t {
 
 // The first reason the player's order is refused, as the player reads it; empty when the order can
 // be given. The ship's fight, the player's slot and an open conversation are checked before the
-// order itself; only order 10 (leave) is open once the fight has ended. The part a shot aims at
-// is not checked: any value is accepted.
+// order itself; only order 10 (leave) is open once the fight has ended, or while its ship is
+// missing from the configuration. The part a shot aims at is not checked: any value is accepted.
 std::string shipOrderRefusal(const GameState& state, const ContentDB& db, std::uint8_t order, std::uint8_t player);
 
 }  // namespace bw

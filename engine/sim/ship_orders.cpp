@@ -194,12 +194,13 @@ CommandVerdict shipOrderValidate(const GameState& state, const ContentDB& db, co
 
 EventList shipOrderApply(GameState& state, const ContentDB& db, const ShipOrder& order, std::uint8_t player) {
     EventList events;
-    const OtherShip* ship = fightingShip(state, db);
-    if (ship == nullptr) return events;
+    if (!state.shipBattle) return events;
     if (order.order == static_cast<std::uint8_t>(ShipOrderKind::Leave)) {
         leave(state, db, events);
         return events;
     }
+    const OtherShip* ship = fightingShip(state, db);
+    if (ship == nullptr) return events;
     const std::uint32_t actor = orderActor(state, player);
     if (carryOut(state, db, *ship, order, player, actor, events)) otherShipTurn(state, db, actor, events);
     return events;

@@ -67,6 +67,8 @@ TEST(ShipOrderChecks, EachOrderIsRefusedForItsOwnReasonsInTheirFixedOrder) {
         {"no fight", [](ShipWorld&) {}, 1, "no fight between ships"},
         {"a ship the configuration no longer has", fight([](ShipWorld& t) { t.state.shipBattle->ship = "gull"; }),
          1, "no such ship"},
+        {"leaving a fight whose ship the configuration no longer has",
+         fight([](ShipWorld& t) { t.state.shipBattle->ship = "gull"; }), 10, ""},
         {"a player without a slot", plain, 1, "no such player", 3},
         {"on the comms", fight([](ShipWorld& t) { t.state.conversation.emplace(); }), 1, "on the comms"},
         {"leaving while still fighting", plain, 10, "still fighting"},

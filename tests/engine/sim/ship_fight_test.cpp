@@ -139,6 +139,7 @@ TEST(ShipFightSettling, TheyStrikeOnceAndPeaceEndsAnUnfinishedFightWithoutEffect
         ShipAction action;
         EventList events;
         bool fightLeft;  // whether the fight record is still there
+        bool struckNow = false;  // they struck in this action and the fight goes on
     };
     const std::string struck = "The Magpie strikes its colours.";
     const std::string goesOn = "The Magpie goes on its way, and so do you.";
@@ -148,7 +149,7 @@ TEST(ShipFightSettling, TheyStrikeOnceAndPeaceEndsAnUnfinishedFightWithoutEffect
     };
     const std::vector<Case> cases = {
         {"they strike", [](ShipWorld&) {}, strike(),
-         {LogLine{struck}, VarChanged{kResult, kFighting, kYielded}, LogLine{"onYield"}}, true},
+         {LogLine{struck}, VarChanged{kResult, kFighting, kYielded}, LogLine{"onYield"}}, true, true},
         {"striking a second time does nothing", hasStruck, strike(), {}, true},
         {"peace", [](ShipWorld&) {}, peace(),
          {VarChanged{kResult, kFighting, kPeace}, LogLine{goesOn}, ShipFightEnded{ShipFightOutcome::Peace}}, false},
@@ -163,7 +164,7 @@ TEST(ShipFightSettling, TheyStrikeOnceAndPeaceEndsAnUnfinishedFightWithoutEffect
          },
          ShipAction{"", true, true},
          {LogLine{struck}, VarChanged{kResult, kFighting, kYielded}, VarChanged{kResult, kYielded, kPeace},
-          LogLine{goesOn}, ShipFightEnded{ShipFightOutcome::Peace}},
+          LogLine{goesOn}, ShipFightEnded{ShipFightOutcome::Peace}, LogLine{"onYield"}},
          false},
         {"a finished fight is settled already", [](ShipWorld& w) { w.state.shipBattle->over = ShipFightOutcome::Fled; },
          ShipAction{"", true, true}, {}, true},
@@ -178,9 +179,11 @@ TEST(ShipFightSettling, TheyStrikeOnceAndPeaceEndsAnUnfinishedFightWithoutEffect
         const std::optional<ShipBattle> before = w.state.shipBattle;
         EXPECT_EQ(runShip(w, c.action), c.events) << c.name;
         EXPECT_EQ(w.state.shipBattle.has_value(), c.fightLeft) << c.name;
-        if (c.action.yield && c.fightLeft && !before->yielded && before->over == ShipFightOutcome::None) {
+        if (c.struckNow) {
             EXPECT_TRUE(w.state.shipBattle->yielded) << c.name;
             EXPECT_EQ(w.state.shipBattle->log, std::vector<std::string>{struck}) << c.name;
+        } else if (c.fightLeft) {
+            EXPECT_EQ(w.state.shipBattle, before) << c.name;
         }
     }
 }
@@ -407,17 +410,18 @@ TEST(ShipOtherTurn, TheyStrikeRunSteerAndFireAsTheirHullAndTheRangeSay) {
              return !other.chance(53) && r.chance(83);
          },
          escaped, "The Magpie runs for it, and gets away."},
-        // Neither running nor steering: 10 + 60 - 10 - 20 (long range) - 25, held at 5.
+        // Neither running nor steering: 10 + 60 - 10 - 20 (long range) - 25.
         {"dead in the water they neither run nor steer", [=](ShipWorld& w) {
              lowHull(0, 50, 20)(w);
              w.state.shipBattle->engines = 0;
              w.state.shipBattle->range = 2;
          },
-         [](Rng& r) { return !r.chance(5); }, {ShipShot{false, false, 0, 0, 5}}, "The Magpie fires. A miss.", 2},
+         [](Rng& r) { return !r.chance(15); }, {ShipShot{false, false, 0, 0, 15}}, "The Magpie fires. A miss.", 2},
         // After moving: 10 + 45 - 10 - 10 (now at middling range) - 25.
         {"they close in to the range they like and fire from 45",
          [](ShipWorld& w) { w.state.shipBattle->range = 2; }, [](Rng& r) { return !r.chance(10); },
          {ShipShot{false, false, 0, 0, 10}}, "The Magpie fires. A miss."},
+        // 10 + 45 - 10 - 20 (now at long range) - 25, held at 5.
         {"a ship that likes long range pulls away", [](ShipWorld& w) { w.magpieConfig().range = 2; },
          [](Rng& r) { return !r.chance(5); }, {ShipShot{false, false, 0, 0, 5}}, "The Magpie fires. A miss.", 2},
         {"with their guns gone they only steer", [](ShipWorld& w) {
@@ -541,7 +545,9 @@ TEST(ShipFightLeaving, LeavingTakesTheBoardersOnDeckElseWhereTheOutcomeLeads) {
         {"let go, with nowhere to go", ShipFightOutcome::LetGo, [](ShipWorld&) {}, {}, "wells"},
         {"lost, travelling to a map the content lacks", ShipFightOutcome::Lost,
          travel(&OtherShip::onLost, "nowhere", "gate"), {}, "wells"},
-        {"a ship the configuration no longer has", ShipFightOutcome::Boarded,
+        {"a ship the configuration no longer has: the fight is only left behind", ShipFightOutcome::Boarded,
+         [](ShipWorld& w) { w.state.shipBattle->ship = "gull"; }, {}, "wells"},
+        {"a fight going on with a ship the configuration no longer has", ShipFightOutcome::None,
          [](ShipWorld& w) { w.state.shipBattle->ship = "gull"; }, {}, "wells"},
     };
     for (const Case& c : cases) {
