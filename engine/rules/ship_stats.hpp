@@ -25,7 +25,7 @@ std::vector<const ShipBonus*> activeShipBonuses(const GameState& state, const Co
 // The base stats plus, field by field, the additions of the active bonuses.
 ShipStats shipStats(const GameState& state, const ContentDB& db);
 
-// A chance kept within 5..95: no shot or escape in a fight is ever certain either way.
+// A rolled chance kept within 5..95: no shot or escape that is left to luck is ever certain either way.
 std::int32_t clampShipChance(std::int64_t chance);
 
 // Our engines as a percentage in 0..100; 100 when the configuration names no engines variable.
