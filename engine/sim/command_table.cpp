@@ -13,6 +13,7 @@
 #include "engine/sim/interact_command.hpp"
 #include "engine/sim/item_commands.hpp"
 #include "engine/sim/pick_lock_command.hpp"
+#include "engine/sim/ship_orders.hpp"
 #include "engine/sim/task_commands.hpp"
 #include "engine/sim/travel_command.hpp"
 #include "engine/sim/use_item_command.hpp"
@@ -58,7 +59,7 @@ constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     commandEntry<WorkAt, validateWorkAt, applyWorkAt>("WorkAt"),
     commandEntry<SendToTask, validateSendToTask, applySendToTask>("SendToTask"),
     commandEntry<PickLock, validatePickLock, applyPickLock>("PickLock"),
-    notHandledEntry<ShipOrder>("ShipOrder"),
+    commandEntry<ShipOrder, validateShipOrder, applyShipOrder>("ShipOrder"),
     notHandledEntry<TableAction>("TableAction"),
 };
 

@@ -19,6 +19,7 @@
 #include "engine/sim/morale_and_capture.hpp"
 #include "engine/sim/party.hpp"
 #include "engine/sim/quest_stages.hpp"
+#include "engine/sim/ship_fight.hpp"
 #include "engine/sim/var_changes.hpp"
 #include "engine/state/day_clock.hpp"
 #include "engine/state/item_stacks.hpp"
@@ -229,6 +230,14 @@ void runTimers(GameState& state, const Effects& effects, std::int32_t day) {
     }
 }
 
+// Starting a fight puts the crew at their stations: whoever was talking is cut off. A settling
+// step (strike, peace) inside a fight's conversation leaves the talk open.
+void runShip(GameState& state, const ContentDB& db, const ShipAction& action, std::uint32_t actor, EventList& events) {
+    const bool fightGoingOn = state.shipBattle && state.shipBattle->over == ShipFightOutcome::None;
+    if (!action.battle.empty() && state.conversation && !fightGoingOn) endConversation(state, events);
+    runShipAction(state, db, action, actor, events);
+}
+
 void openTrade(GameState& state, const ContentDB& db, EventList& events) {
     if (!state.conversation) return;
     const std::uint8_t player = state.conversation->player;
@@ -261,7 +270,7 @@ void runEffects(GameState& state, const ContentDB& db, const Effects& effects, s
     if (effects.recruit) recruitSpeaker(state, db, events);
     confiscate(state, db, effects.confiscate, events);
     regrow(state, effects.regrow);
-    if (effects.ship) notHandled("ship", events);
+    if (effects.ship) runShip(state, db, *effects.ship, actor, events);
     if (!effects.table.empty() && !state.table) notHandled("table", events);
     if (effects.capture) runCaptureAction(state, db, *effects.capture, events);
     runPartyEffects(state, db, effects, events);

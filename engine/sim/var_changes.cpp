@@ -1,6 +1,8 @@
 // Variable changes of an outcome, with their `VarChanged` events.
 #include "engine/sim/var_changes.hpp"
 
+#include <string>
+
 #include "engine/content/clamped_int32.hpp"
 #include "engine/rules/world_variables.hpp"
 #include "engine/state/day_clock.hpp"
@@ -24,12 +26,18 @@ std::int64_t newValue(const GameState& state, const ContentDB& db, const VarChan
 }  // namespace
 
 void runVarChanges(GameState& state, const ContentDB& db, const std::vector<VarChange>& changes, EventList& events) {
-    for (const VarChange& change : changes) {
-        const std::int32_t before = getVar(&state, db, change.var);
-        if (!setVar(state, db, change.var, clampedInt32(newValue(state, db, change, before)))) continue;
-        const std::int32_t after = getVar(&state, db, change.var);
-        if (after != before) events.push_back(VarChanged{change.var, before, after});
-    }
+    for (const VarChange& change : changes)
+        setVarReporting(state, db, change.var,
+                        clampedInt32(newValue(state, db, change, getVar(&state, db, change.var))), events);
+}
+
+void setVarReporting(GameState& state, const ContentDB& db, std::string_view var, std::int32_t value,
+                     EventList& events) {
+    if (var.empty()) return;
+    const std::int32_t before = getVar(&state, db, var);
+    if (!setVar(state, db, var, value)) return;
+    const std::int32_t after = getVar(&state, db, var);
+    if (after != before) events.push_back(VarChanged{std::string(var), before, after});
 }
 
 }  // namespace bw

@@ -3,6 +3,8 @@
 // runner's first step, and all that a capture state needs.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/db/content_db.hpp"
@@ -18,5 +20,10 @@ namespace bw {
 // before it is stored. A stored value that differs from the one before appends `VarChanged`;
 // an undeclared variable changes nothing.
 void runVarChanges(GameState& state, const ContentDB& db, const std::vector<VarChange>& changes, EventList& events);
+
+// Stores one value with the variable's own clamping and appends `VarChanged` when the stored value
+// moved. Nothing for an empty id or an undeclared variable.
+void setVarReporting(GameState& state, const ContentDB& db, std::string_view var, std::int32_t value,
+                     EventList& events);
 
 }  // namespace bw
