@@ -192,7 +192,7 @@ TEST_F(Trade, ASaleIntoTwoMarketsRaisesBothAndAMarketWithoutPerSaleStaysPut) {
     kitOf(state, kDealer).water = 1000000;
     const EventList events = run(state, Sell{"gem", 2});
     ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[2], Event{VarChanged{"glut_rare", 0, 10}});
+    EXPECT_EQ(events[2], (Event{VarChanged{"glut_rare", 0, 10}}));
 
     db.config.markets[0].perSale = 3;
     kitOf(state, kPlayer).items = {KitItem{"gem", 1}};
