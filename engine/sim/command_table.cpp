@@ -7,6 +7,7 @@
 
 #include "engine/sim/attack_command.hpp"
 #include "engine/sim/character_commands.hpp"
+#include "engine/sim/container_commands.hpp"
 #include "engine/sim/conversation_commands.hpp"
 #include "engine/sim/decoration_commands.hpp"
 #include "engine/sim/equipment_commands.hpp"
@@ -15,6 +16,7 @@
 #include "engine/sim/pick_lock_command.hpp"
 #include "engine/sim/ship_orders.hpp"
 #include "engine/sim/task_commands.hpp"
+#include "engine/sim/trade_commands.hpp"
 #include "engine/sim/travel_command.hpp"
 #include "engine/sim/use_item_command.hpp"
 #include "engine/sim/walking_commands.hpp"
@@ -42,11 +44,11 @@ constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     commandEntry<Equip, validateEquip, applyEquip>("Equip"),
     commandEntry<Unequip, validateUnequip, applyUnequip>("Unequip"),
     commandEntry<UseItem, validateUseItem, applyUseItem>("UseItem"),
-    notHandledEntry<TakeFromContainer>("TakeFromContainer"),
-    notHandledEntry<PutInContainer>("PutInContainer"),
-    notHandledEntry<Buy>("Buy"),
-    notHandledEntry<Sell>("Sell"),
-    notHandledEntry<EndTrade>("EndTrade"),
+    commandEntry<TakeFromContainer, validateTakeFromContainer, applyTakeFromContainer>("TakeFromContainer"),
+    commandEntry<PutInContainer, validatePutInContainer, applyPutInContainer>("PutInContainer"),
+    commandEntry<Buy, validateBuy, applyBuy>("Buy"),
+    commandEntry<Sell, validateSell, applySell>("Sell"),
+    commandEntry<EndTrade, validateEndTrade, applyEndTrade>("EndTrade"),
     commandEntry<Attack, validateAttack, applyAttack>("Attack"),
     commandEntry<EndTurn, validateEndTurn, applyEndTurn>("EndTurn"),
     commandEntry<TalkTo, validateTalkTo, applyTalkTo>("TalkTo"),

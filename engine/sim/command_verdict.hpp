@@ -41,6 +41,7 @@ inline constexpr std::string_view kTheyreDown = "they're down";
 inline constexpr std::string_view kTooFar = "too far: get closer";
 inline constexpr std::string_view kThatsYou = "that's you";
 inline constexpr std::string_view kNobodyToGiveTo = "nobody to give it to";
+inline constexpr std::string_view kHoldFull = "the hold's full";  // taking from containers, buying
 }  // namespace refusal
 
 }  // namespace bw
