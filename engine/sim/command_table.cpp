@@ -12,6 +12,8 @@
 #include "engine/sim/interact_command.hpp"
 #include "engine/sim/item_commands.hpp"
 #include "engine/sim/pick_lock_command.hpp"
+#include "engine/sim/table_play.hpp"
+#include "engine/sim/table_seat.hpp"
 #include "engine/sim/task_commands.hpp"
 #include "engine/sim/travel_command.hpp"
 #include "engine/sim/use_item_command.hpp"
@@ -58,7 +60,7 @@ constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     commandEntry<SendToTask, validateSendToTask, applySendToTask>("SendToTask"),
     commandEntry<PickLock, validatePickLock, applyPickLock>("PickLock"),
     notHandledEntry<ShipOrder>("ShipOrder"),
-    notHandledEntry<TableAction>("TableAction"),
+    commandEntry<TableAction, validateTableAction, applyTableAction>("TableAction"),
 };
 
 // A line in the wrong place would send commands to another kind's pair.
