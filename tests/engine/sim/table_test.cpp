@@ -100,7 +100,7 @@ TEST_F(Table, TheLogKeepsTheLastSixLinesWhileEveryLineIsReported) {
     for (int line = 1; line <= 8; ++line) addTableLine(seat, "line " + std::to_string(line), events);
     EXPECT_EQ(seat.log, (std::vector<std::string>{"line 3", "line 4", "line 5", "line 6", "line 7", "line 8"}));
     EXPECT_EQ(events.size(), 8u);
-    EXPECT_EQ(events.front(), Event{LogLine{"line 1"}});
+    EXPECT_EQ(events.front(), (Event{LogLine{"line 1"}}));
 }
 
 TEST_F(Table, ActionsAreCheckedInTheirFixedOrder) {
@@ -198,8 +198,8 @@ TEST_F(Table, DiceSettleOnTheSeededThrow) {
         GameState state = seeded("dice", c.seed);
         const EventList events = act(state, kBet, c.stake, c.bet);
         ASSERT_FALSE(events.empty()) << c.name;
-        EXPECT_EQ(events.front(), Event{WaterChanged{1, -c.stake}}) << c.name;
-        EXPECT_EQ(events.back(), Event{HandSettled{0, "dice", c.settled.net}}) << c.name;
+        EXPECT_EQ(events.front(), (Event{WaterChanged{1, -c.stake}})) << c.name;
+        EXPECT_EQ(events.back(), (Event{HandSettled{0, "dice", c.settled.net}})) << c.name;
         EXPECT_EQ(state.table->log.back(), c.settled.line) << c.name;
         EXPECT_EQ(water(state), 100 + c.settled.net) << c.name;
         EXPECT_EQ(state.table->lastNet, c.settled.net) << c.name;
@@ -245,7 +245,7 @@ TEST_F(Table, TheWheelPaysBySlotAndTheRig) {
         setVar(state, *db, kRigKnown, 1);
         setVar(state, *db, kRigged, c.rigged ? 1 : 0);
         const EventList events = act(state, kBet, 10, c.bet);
-        EXPECT_EQ(events.back(), Event{HandSettled{0, "wheel", c.settled.net}}) << c.name;
+        EXPECT_EQ(events.back(), (Event{HandSettled{0, "wheel", c.settled.net}})) << c.name;
         EXPECT_EQ(state.table->slot, c.slot) << c.name;
         EXPECT_EQ(state.table->log.back(), c.settled.line) << c.name;
         EXPECT_EQ(water(state), 100 + c.settled.net) << c.name;
@@ -337,7 +337,7 @@ TEST_F(Table, AStandOrAHitSettlesAgainstTheDealersDraw) {
         const Rng before = state.rng;
         const EventList events = act(state, c.action);
         EXPECT_EQ(state.table->log, c.lines) << c.name;
-        EXPECT_EQ(events.back(), Event{HandSettled{0, "cards", c.net}}) << c.name;
+        EXPECT_EQ(events.back(), (Event{HandSettled{0, "cards", c.net}})) << c.name;
         EXPECT_EQ(water(state), 100 + c.net) << c.name;
         EXPECT_EQ(state.table->dealer, c.dealerAfter) << c.name;
         EXPECT_FALSE(state.table->playing) << c.name;
@@ -383,7 +383,7 @@ TEST_F(Table, ASeenCheatLosesTheStakeOnTheClothAndBringsThePitBoss) {
     setVar(state, *db, kHeat, 9);
     EXPECT_TRUE(check(state, kBet).ok);
     setVar(state, *db, kHeat, 10);
-    EXPECT_EQ(act(state, kLeave), EventList{LeftTable{0, "dice"}});
+    EXPECT_EQ(act(state, kLeave), (EventList{LeftTable{0, "dice"}}));
     EXPECT_FALSE(state.table);
 }
 
@@ -428,7 +428,7 @@ TEST_F(Table, AnUnseenCheatAtCardsMarksTheDeal) {
     GameState state = seeded("cards", 13);
     state.findEntity(1)->inventory->items = {{kLoadedBones, 1}};
     const EventList events = act(state, kCheat, 10);
-    EXPECT_EQ(events.back(), Event{LogLine{"Dealt: 7 and 10. The Vantry shows 10."}});
+    EXPECT_EQ(events.back(), (Event{LogLine{"Dealt: 7 and 10. The Vantry shows 10."}}));
     EXPECT_TRUE(state.table->playing);
     EXPECT_TRUE(state.table->marked);
     EXPECT_EQ(var(state, kHeat), 10);
@@ -438,7 +438,7 @@ TEST_F(Table, LeavingTakesEverythingOfTheSeatAwayAndFreesThePlayer) {
     GameState state = seeded("dice", 3);
     act(state, kBet, 10, 1);
     EXPECT_EQ(validateCommand(state, *db, Command{MoveTo{{2, 2}}}, 0).reason, "you're at a table");
-    EXPECT_EQ(act(state, kLeave), EventList{LeftTable{0, "dice"}});
+    EXPECT_EQ(act(state, kLeave), (EventList{LeftTable{0, "dice"}}));
     EXPECT_FALSE(state.table);
     EXPECT_EQ(check(state, kBet).reason, "not at a table");
     EXPECT_NE(validateCommand(state, *db, Command{MoveTo{{2, 2}}}, 0).reason, "you're at a table");
