@@ -2,6 +2,8 @@
 #include "engine/sim/table_seat.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 #include <utility>
 
 #include "engine/rules/table_view.hpp"

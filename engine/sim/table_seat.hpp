@@ -2,6 +2,7 @@
 // narration (`addTableLine`) and the checks of a TableAction.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
