@@ -15,6 +15,8 @@
 #include "engine/sim/item_commands.hpp"
 #include "engine/sim/pick_lock_command.hpp"
 #include "engine/sim/ship_orders.hpp"
+#include "engine/sim/table_play.hpp"
+#include "engine/sim/table_seat.hpp"
 #include "engine/sim/task_commands.hpp"
 #include "engine/sim/trade_commands.hpp"
 #include "engine/sim/travel_command.hpp"
@@ -22,17 +24,6 @@
 #include "engine/sim/walking_commands.hpp"
 
 namespace bw {
-
-std::string notHandledYet(std::string_view name) { return "not handled yet: " + std::string(name); }
-
-CommandVerdict refuseNotHandled(const CommandContext&, const Command& command) {
-    return CommandVerdict::refuse(notHandledYet(commandHandlers(commandTag(command)).name));
-}
-
-EventList reportNotHandled(const ApplyContext&, const Command& command) {
-    return {LogLine{notHandledYet(commandHandlers(commandTag(command)).name)}};
-}
-
 namespace {
 
 constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
@@ -62,7 +53,7 @@ constexpr std::array<CommandHandlers, kCommandKinds> kCommandTable = {
     commandEntry<SendToTask, validateSendToTask, applySendToTask>("SendToTask"),
     commandEntry<PickLock, validatePickLock, applyPickLock>("PickLock"),
     commandEntry<ShipOrder, validateShipOrder, applyShipOrder>("ShipOrder"),
-    notHandledEntry<TableAction>("TableAction"),
+    commandEntry<TableAction, validateTableAction, applyTableAction>("TableAction"),
 };
 
 // A line in the wrong place would send commands to another kind's pair.

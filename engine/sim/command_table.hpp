@@ -18,7 +18,6 @@ struct CommandHandlers {
     std::string_view name;  // the alternative's type name, for texts about the command itself
     CommandVerdict (*validate)(const CommandContext& context, const Command& command) = nullptr;
     EventList (*apply)(const ApplyContext& context, const Command& command) = nullptr;
-    bool handled = false;  // false: the command's family is not built yet and every such command is refused
 };
 
 // A family's typed pair, seen through the whole `Command`. The pipeline looks the entry up by the
@@ -28,19 +27,9 @@ template <class C, CommandVerdict (*Validate)(const CommandContext&, const C&),
 constexpr CommandHandlers commandEntry(std::string_view name) {
     return {kCommandTag<C>, name,
             [](const CommandContext& context, const Command& command) { return Validate(context, std::get<C>(command)); },
-            [](const ApplyContext& context, const Command& command) { return Apply(context, std::get<C>(command)); },
-            true};
+            [](const ApplyContext& context, const Command& command) { return Apply(context, std::get<C>(command)); }};
 }
 
-// What a command refuses with while its family is not built: it says so, it never passes silently.
-std::string notHandledYet(std::string_view name);
-CommandVerdict refuseNotHandled(const CommandContext& context, const Command& command);
-EventList reportNotHandled(const ApplyContext& context, const Command& command);
-
-template <class C>
-constexpr CommandHandlers notHandledEntry(std::string_view name) {
-    return {kCommandTag<C>, name, refuseNotHandled, reportNotHandled, false};
-}
 
 // The entry of a kind; the tag must be below kCommandKinds.
 const CommandHandlers& commandHandlers(std::uint32_t tag);

@@ -20,6 +20,7 @@
 #include "engine/sim/party.hpp"
 #include "engine/sim/quest_stages.hpp"
 #include "engine/sim/ship_fight.hpp"
+#include "engine/sim/table_seat.hpp"
 #include "engine/sim/var_changes.hpp"
 #include "engine/state/day_clock.hpp"
 #include "engine/state/item_stacks.hpp"
@@ -27,8 +28,6 @@
 
 namespace bw {
 namespace {
-
-void notHandled(std::string_view key, EventList& events) { events.push_back(LogLine{effectNotHandledLine(key)}); }
 
 void append(EventList& events, EventList more) {
     for (Event& event : more) events.push_back(std::move(event));
@@ -238,6 +237,15 @@ void runShip(GameState& state, const ContentDB& db, const ShipAction& action, st
     runShipAction(state, db, action, actor, events);
 }
 
+// The player whose character is the actor takes the seat; player 0 when the actor is nobody's.
+void sitDown(GameState& state, const ContentDB& db, const std::string& table, std::uint32_t actor, EventList& events) {
+    if (table.empty() || state.table) return;
+    const PlayerSlot* slot = state.playerOf(actor);
+    const std::uint8_t player = slot != nullptr ? slot->id : 0;
+    if (state.conversation) endConversation(state, events);
+    sitAtTable(state, db, table, player, events);
+}
+
 void openTrade(GameState& state, const ContentDB& db, EventList& events) {
     if (!state.conversation) return;
     const std::uint8_t player = state.conversation->player;
@@ -253,7 +261,17 @@ void openTrade(GameState& state, const ContentDB& db, EventList& events) {
 
 }  // namespace
 
-std::string effectNotHandledLine(std::string_view key) { return "not handled yet: effects key '" + std::string(key) + "'"; }
+void addToVar(GameState& state, const ContentDB& db, std::string_view var, std::int32_t amount, std::uint32_t actor,
+              EventList& events) {
+    if (var.empty() || amount == 0) return;
+    VarChange change;
+    change.var = std::string(var);
+    change.add = amount;
+    change.percent = 100;
+    Effects effects;
+    effects.vars.push_back(std::move(change));
+    runEffects(state, db, effects, actor, events);
+}
 
 void runEffects(GameState& state, const ContentDB& db, const Effects& effects, std::uint32_t actor, EventList& events) {
     runVarChanges(state, db, effects.vars, events);
@@ -271,7 +289,7 @@ void runEffects(GameState& state, const ContentDB& db, const Effects& effects, s
     confiscate(state, db, effects.confiscate, events);
     regrow(state, effects.regrow);
     if (effects.ship) runShip(state, db, *effects.ship, actor, events);
-    if (!effects.table.empty() && !state.table) notHandled("table", events);
+    sitDown(state, db, effects.table, actor, events);
     if (effects.capture) runCaptureAction(state, db, *effects.capture, events);
     runPartyEffects(state, db, effects, events);
     if (!effects.log.empty()) events.push_back(LogLine{replacePlayerToken(effects.log, playerName(state, db, 0))});

@@ -20,7 +20,9 @@ namespace bw {
 // are not built yet appends a `LogLine` saying so instead of passing silently.
 void runEffects(GameState& state, const ContentDB& db, const Effects& effects, std::uint32_t actor, EventList& events);
 
-// The line a key that is not carried out yet leaves in the log.
-std::string effectNotHandledLine(std::string_view key);
+// Adds the amount to a world variable as an outcome of its own would, so the variable's bounds and
+// its VarChanged event apply; nothing for an empty id or an amount of 0.
+void addToVar(GameState& state, const ContentDB& db, std::string_view var, std::int32_t amount, std::uint32_t actor,
+              EventList& events);
 
 }  // namespace bw

@@ -29,17 +29,6 @@ void runWater(GameState& state, const ContentDB& db, std::int32_t litres, std::u
     runEffects(state, db, effects, actor, events);
 }
 
-void addToVariable(GameState& state, const ContentDB& db, const std::string& var, std::int32_t amount,
-                   std::uint32_t actor, EventList& events) {
-    VarChange change;
-    change.var = var;
-    change.add = amount;
-    change.percent = 100;
-    Effects effects;
-    effects.vars.push_back(std::move(change));
-    runEffects(state, db, effects, actor, events);
-}
-
 void appendItem(std::string& text, std::string_view item) {
     if (!text.empty()) text += ", ";
     text += item;
@@ -75,7 +64,7 @@ void runLedger(GameState& state, const ContentDB& db, std::int32_t day, std::uin
 
     std::int64_t shortfall = 0;
     if (net != 0 && withTreasury) {
-        addToVariable(state, db, town.treasury, net, actor, events);
+        addToVar(state, db, town.treasury, net, actor, events);
     } else if (net != 0) {
         const Entity* payer = state.findEntity(actor);
         const std::int64_t owed = -std::int64_t{net};
@@ -87,7 +76,7 @@ void runLedger(GameState& state, const ContentDB& db, std::int32_t day, std::uin
             runWater(state, db, net, actor, events);
         }
         if (shortfall > 0 && !config.ledger.debt.empty())
-            addToVariable(state, db, config.ledger.debt, clampedInt32(shortfall), actor, events);
+            addToVar(state, db, config.ledger.debt, clampedInt32(shortfall), actor, events);
     }
 
     if (text.empty()) return;

@@ -95,22 +95,5 @@ TEST(CommandPipeline, ARefusedCommandChangesNothingReturnsNothingAndSaysWhy) {
     }
 }
 
-TEST(CommandPipeline, AKindWithoutItsRulesRefusesByNameAndNeverPassesSilently) {
-    const auto db = sampleGame();
-    GameState state = wellsGame();
-    for (const Command& command : kEveryKind) {
-        const CommandHandlers& entry = commandHandlers(commandTag(command));
-        if (entry.handled) continue;
-        const std::uint64_t hash = stateHash(state);
-        CommandVerdict verdict;
-        EXPECT_EQ(applyCommand(state, *db, command, 0, &verdict), EventList{});
-        EXPECT_EQ(verdict, CommandVerdict::refuse("not handled yet: " + std::string(entry.name)));
-        EXPECT_EQ(stateHash(state), hash) << entry.name;
-        // Called past validation, it still says so rather than report nothing.
-        EXPECT_EQ(applyCommandUnchecked(state, *db, command, 0),
-                  EventList{LogLine{"not handled yet: " + std::string(entry.name)}});
-    }
-}
-
 }  // namespace
 }  // namespace bw::test

@@ -375,7 +375,7 @@ TEST_F(EffectRunner, KeysWhoseRulesComeLaterSaySoAndAKillWithoutInstanceNamesNob
         {"kill of a placement not on the map", with([](Effects& e) { e.kill = {{"bo", ""}}; }), {}},
         {"a fight with a ship the configuration lacks", with([](Effects& e) { e.ship = ShipAction{"raider", false, false}; }),
          {}},
-        {"table", with([](Effects& e) { e.table = "dice"; }), {LogLine{effectNotHandledLine("table")}}},
+        {"table that is not configured seats nobody", with([](Effects& e) { e.table = "dice"; }), {}},
         {"capture with no speaker and nobody to deliver", with([](Effects& e) { e.capture = CaptureAction{true, true, ""}; }),
          {}},
         {"party keys naming nobody in the party", with([](Effects& e) {
