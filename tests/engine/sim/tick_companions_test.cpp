@@ -149,7 +149,7 @@ TEST_F(Companions, ACompanionBehindAWallGoesRoundThroughTheGapToTheNearestCellBe
     companion(3, {5, 8});
     const Cells expected = searchEveryRingCell(3);
     EXPECT_EQ(follow(3), expected);
-    EXPECT_EQ(expected, (Cells{}));
+    EXPECT_EQ(expected, (Cells{{4, 7}, {3, 7}, {2, 7}, {2, 6}, {3, 5}}));
 }
 
 TEST_F(Companions, TheWayChosenIsTheOneASearchOfEveryRingCellInReadingOrderKeeps) {
