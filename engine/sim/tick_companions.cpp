@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/sim/follow_search_memory.hpp"
 #include "engine/state/line_of_sight.hpp"
@@ -52,20 +53,49 @@ private:
     WalkGrid own_;  // a party entity that kept a placement id (which no recruit does)
 };
 
-// The shortest way to a free cell of the ring around the leader, or none.
+// A free cell of the ring around the leader, and the fewest cells a way to it (beside it, then
+// onto it) can take.
+struct RingCell {
+    std::int32_t leastCells;
+    std::int32_t order;  // reading order in the ring: the earlier wins a tie
+    TilePos cell;
+};
+
+// The shortest way to a free cell of the ring around the leader, or none: of equal lengths the
+// cell first in reading order. The cells are weighed in the order of the fewest cells their ways
+// can take, so that a search is made only for a cell that can still win; the winner is the one a
+// search of every cell in reading order would keep.
 std::optional<Path> wayToRing(const GameState& state, const ContentDB& db, const MapDoc& map, const WalkGrid& grid,
                               const Entity& companion, TilePos centre, std::int32_t radius) {
-    std::optional<Path> best;
+    NearWays ways(grid, companion.pos, centre, radius + 1);
+    std::vector<RingCell> cells;
+    std::int32_t order = 0;
     for (std::int32_t dy = -radius; dy <= radius; ++dy) {
         for (std::int32_t dx = -radius; dx <= radius; ++dx) {
             if (std::max(std::abs(dx), std::abs(dy)) != radius) continue;
             const TilePos cell{centre.x + dx, centre.y + dy};
+            ++order;
             if (cell == companion.pos || takenByAnother(state, cell, companion.id)) continue;
             if (state.walkCost(db, map, cell, companion.id) == 0) continue;
-            std::optional<Path> way = findPathNear(grid, companion.pos, cell, 1);
-            if (!way) continue;
-            way->push_back(cell);
-            if (!best || way->size() < best->size()) best = std::move(way);
+            // No cell beside it can be reached: no way at all.
+            if (const std::optional<std::int32_t> steps = ways.leastSteps(cell, 1))
+                cells.push_back({*steps + 1, order, cell});
+        }
+    }
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const RingCell& a, const RingCell& b) { return a.leastCells < b.leastCells; });
+
+    std::optional<Path> best;
+    std::int32_t bestOrder = 0;
+    for (const RingCell& ring : cells) {
+        if (best && ring.leastCells > static_cast<std::int64_t>(best->size())) break;
+        if (best && ring.leastCells == static_cast<std::int64_t>(best->size()) && ring.order > bestOrder) continue;
+        std::optional<Path> way = ways.near(ring.cell, 1);
+        if (!way) continue;
+        way->push_back(ring.cell);
+        if (!best || way->size() < best->size() || (way->size() == best->size() && ring.order < bestOrder)) {
+            best = std::move(way);
+            bestOrder = ring.order;
         }
     }
     return best;

@@ -145,6 +145,14 @@ PathSearch::Flood PathSearch::growFlood(const WalkGrid& grid, TilePos start) {
 }
 
 bool PathSearch::find(const WalkGrid& grid, TilePos start, TilePos goal, Path& path) {
+    return search(grid, start, goal, path, true);
+}
+
+bool PathSearch::findReachable(const WalkGrid& grid, TilePos start, TilePos goal, Path& path) {
+    return search(grid, start, goal, path, false);
+}
+
+bool PathSearch::search(const WalkGrid& grid, TilePos start, TilePos goal, Path& path, bool sideFlood) {
     path.clear();
     if (!grid.searchable() || !grid.contains(start) || !grid.contains(goal) || grid.costAt(goal) == 0) return false;
     if (start == goal) return true;
@@ -175,7 +183,7 @@ bool PathSearch::find(const WalkGrid& grid, TilePos start, TilePos goal, Path& p
     floodQueue_[0] = goalCell;
     floodHead_ = 0;
     floodTail_ = 1;
-    Flood flood = Flood::Growing;
+    Flood flood = sideFlood ? Flood::Growing : Flood::Met;
 
     bool reached = false;
     while (heapSize_ > 0) {
@@ -241,22 +249,26 @@ namespace {
 
 constexpr std::int32_t kUnreached = -1;
 
-// Inclusive bounds of the cells a near search may end on.
-struct Window {
-    std::int32_t left, right, top, bottom;
+using Box = NearWays::Box;
 
-    bool holds(std::int32_t x, std::int32_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
+// The cells within r of the centre, clipped to the grid; 64-bit so a wide range can't overflow.
+Box boxAround(const WalkGrid& grid, TilePos centre, std::int64_t r) {
+    return Box{static_cast<std::int32_t>(std::max<std::int64_t>(centre.x - r, 0)),
+               static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{centre.x} + r, grid.width - 1)),
+               static_cast<std::int32_t>(std::max<std::int64_t>(centre.y - r, 0)),
+               static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{centre.y} + r, grid.height - 1))};
+}
 
-// Fewest steps from a start to the cells of a window, moving as the search moves (the same diagonal
+// Fewest steps from a start to the cells of a box, moving as the search moves (the same diagonal
 // rule): a breadth-first flood that stops as soon as every cell it is asked about has its count, so
-// a window next to the walker costs a few dozen cells, not the map. Counts are final once set,
-// which is why stopping early changes none of them. Work arrays are kept between floods and told
-// apart by a stamp, so a flood clears nothing.
+// a box next to the walker costs a few dozen cells, not the map. Counts are final once set, which
+// is why stopping early changes none of them. Work arrays are kept between floods and told apart
+// by a stamp, so a flood clears nothing.
 class StepCounter {
 public:
-    // `wanted`: how many cells of the window the caller will ask about (walkable, not the target).
-    void flood(const WalkGrid& grid, TilePos start, const Window& window, TilePos target, std::size_t wanted) {
+    // `wanted`: how many cells of the box the caller will ask about (the walkable ones but `skipped`).
+    void flood(const WalkGrid& grid, TilePos start, const Box& box, std::optional<TilePos> skipped,
+               std::size_t wanted) {
         if (stamp_.size() < grid.cellCount()) {
             stamp_.assign(grid.cellCount(), 0);
             steps_.resize(grid.cellCount());
@@ -273,9 +285,9 @@ public:
             stamp_[index] = current_;
             steps_[index] = count;
             queue_.push_back(static_cast<std::int32_t>(index));
-            const auto x = static_cast<std::int32_t>(index % static_cast<std::size_t>(grid.width));
-            const auto y = static_cast<std::int32_t>(index / static_cast<std::size_t>(grid.width));
-            if (window.holds(x, y) && grid.cost[index] > 0 && TilePos{x, y} != target) --left;
+            const TilePos cell{static_cast<std::int32_t>(index % static_cast<std::size_t>(grid.width)),
+                               static_cast<std::int32_t>(index / static_cast<std::size_t>(grid.width))};
+            if (box.holds(cell) && grid.cost[index] > 0 && cell != skipped) --left;
         };
         reach(grid.indexOf(start), 0);
         for (std::size_t head = 0; head < queue_.size() && left > 0; ++head) {
@@ -318,59 +330,113 @@ std::int64_t score(const WalkGrid& grid, const Path& path) {
 
 }  // namespace
 
-std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, const MapDoc& map,
-                                 const Entity& walker, TilePos target, std::int32_t range) {
-    return findPathNear(walkGridFor(state, db, map, walker.id, std::nullopt), walker.pos, target, range);
+NearWays::NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int32_t reach)
+    : NearWays(grid, start, centre, reach, std::nullopt) {}
+
+NearWays::NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int64_t reach,
+                   std::optional<TilePos> skipped)
+    : grid_(grid), start_(start) {
+    if (!grid.searchable() || !grid.contains(start)) return;  // the empty box: nothing is reached
+    box_ = boxAround(grid, centre, std::max<std::int64_t>(reach, 0));
+    const auto wanted = [&](TilePos cell) { return cell != skipped && grid.costAt(cell) > 0; };
+    std::size_t count = 0;
+    for (std::int32_t y = box_.top; y <= box_.bottom; ++y)
+        for (std::int32_t x = box_.left; x <= box_.right; ++x) count += wanted({x, y}) ? 1 : 0;
+
+    StepCounter& counter = threadStepCounter();
+    counter.flood(grid, start, box_, skipped, count);
+    // Copied out, so that another flood on this thread can't change them under this one.
+    steps_.reserve(box_.cellCount());
+    for (std::int32_t y = box_.top; y <= box_.bottom; ++y)
+        for (std::int32_t x = box_.left; x <= box_.right; ++x)
+            steps_.push_back(wanted({x, y}) ? counter.stepsTo(grid.indexOf({x, y})) : kUnreached);
 }
 
-std::optional<Path> findPathNear(const WalkGrid& grid, TilePos start, TilePos target, std::int32_t range) {
-    if (!grid.searchable() || !grid.contains(start)) return std::nullopt;
-    const std::int64_t r = std::max(range, 1);
-    // The window around the target, clipped to the grid; 64-bit so a wide range can't overflow.
-    const Window window{static_cast<std::int32_t>(std::max<std::int64_t>(target.x - r, 0)),
-                        static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{target.x} + r, grid.width - 1)),
-                        static_cast<std::int32_t>(std::max<std::int64_t>(target.y - r, 0)),
-                        static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{target.y} + r, grid.height - 1))};
-    const auto isCandidate = [&](TilePos cell) { return cell != target && grid.costAt(cell) > 0; };
-    std::size_t wanted = 0;
-    for (std::int32_t y = window.top; y <= window.bottom; ++y)
-        for (std::int32_t x = window.left; x <= window.right; ++x) wanted += isCandidate({x, y}) ? 1 : 0;
+std::int32_t NearWays::stepsTo(TilePos cell) const {
+    const auto width = static_cast<std::size_t>(box_.right - box_.left + 1);
+    return steps_[static_cast<std::size_t>(cell.y - box_.top) * width + static_cast<std::size_t>(cell.x - box_.left)];
+}
 
-    StepCounter& steps = threadStepCounter();
-    steps.flood(grid, start, window, target, wanted);
+NearWays::Box NearWays::windowOf(TilePos target, std::int32_t range) const {
+    return boxAround(grid_, target, std::max(range, 1));
+}
+
+bool NearWays::covers(const Box& window) const {
+    return window.empty() || (box_.holds({window.left, window.top}) && box_.holds({window.right, window.bottom}));
+}
+
+std::optional<std::int32_t> NearWays::leastSteps(TilePos target, std::int32_t range) const {
+    if (!grid_.searchable() || !grid_.contains(start_)) return std::nullopt;
+    const Box window = windowOf(target, range);
+    if (!covers(window)) return 0;  // not counted here: `near` asks afresh
+    std::optional<std::int32_t> least;
+    for (std::int32_t y = window.top; y <= window.bottom; ++y) {
+        for (std::int32_t x = window.left; x <= window.right; ++x) {
+            if (TilePos{x, y} == target) continue;
+            const std::int32_t n = stepsTo({x, y});
+            if (n != kUnreached && (!least || n < *least)) least = n;
+        }
+    }
+    return least;
+}
+
+std::size_t NearWays::searchTo(TilePos cell) {
+    const std::size_t index = grid_.indexOf(cell);
+    for (std::size_t at = 0; at < searched_.size(); ++at)
+        if (searched_[at].cell == index) return at;
+    Searched& done = searched_.emplace_back();
+    done.cell = index;
+    done.found = threadSearch().findReachable(grid_, start_, cell, done.path);
+    done.score = score(grid_, done.path);
+    return searched_.size() - 1;
+}
+
+std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
+    if (!grid_.searchable() || !grid_.contains(start_)) return std::nullopt;
+    const Box window = windowOf(target, range);
+    if (!covers(window)) return findPathNear(grid_, start_, target, range);
     std::vector<Candidate> candidates;
     for (std::int32_t y = window.top; y <= window.bottom; ++y) {
         for (std::int32_t x = window.left; x <= window.right; ++x) {
             const TilePos cell{x, y};
-            if (!isCandidate(cell)) continue;
-            const std::int32_t n = steps.stepsTo(grid.indexOf(cell));
+            if (cell == target) continue;
+            const std::int32_t n = stepsTo(cell);
             if (n == kUnreached) continue;
             // Every cell entered costs at least 100 and the last costs its own.
-            const std::int64_t bound = n == 0 ? 0 : grid.costAt(cell) + kStraight * (n - 1);
-            candidates.push_back({bound, static_cast<std::int64_t>(grid.indexOf(cell)), cell});
+            const std::int64_t bound = n == 0 ? 0 : grid_.costAt(cell) + kStraight * (n - 1);
+            candidates.push_back({bound, static_cast<std::int64_t>(grid_.indexOf(cell)), cell});
         }
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.bound != b.bound ? a.bound < b.bound : a.order < b.order;
     });
 
-    PathSearch& search = threadSearch();
-    Path path;
-    std::optional<Path> best;
+    std::optional<std::size_t> best;  // in searched_
     std::int64_t bestScore = std::numeric_limits<std::int64_t>::max();
     std::int64_t bestOrder = std::numeric_limits<std::int64_t>::max();
     for (const Candidate& candidate : candidates) {
         if (candidate.bound > bestScore) break;
         if (candidate.bound == bestScore && candidate.order > bestOrder) continue;
-        if (!search.find(grid, start, candidate.cell, path)) continue;
-        const std::int64_t s = score(grid, path);
-        if (s < bestScore || (s == bestScore && candidate.order < bestOrder)) {
-            bestScore = s;
+        const std::size_t at = searchTo(candidate.cell);
+        const Searched& done = searched_[at];
+        if (!done.found) continue;
+        if (done.score < bestScore || (done.score == bestScore && candidate.order < bestOrder)) {
+            bestScore = done.score;
             bestOrder = candidate.order;
-            best = path;
+            best = at;
         }
     }
-    return best;
+    return best ? std::optional<Path>(searched_[*best].path) : std::nullopt;
+}
+
+std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, const MapDoc& map,
+                                 const Entity& walker, TilePos target, std::int32_t range) {
+    return findPathNear(walkGridFor(state, db, map, walker.id, std::nullopt), walker.pos, target, range);
+}
+
+std::optional<Path> findPathNear(const WalkGrid& grid, TilePos start, TilePos target, std::int32_t range) {
+    // The target itself is never an answer, so the flood needn't wait for it to be reached.
+    return NearWays(grid, start, target, std::max(range, 1), target).near(target, range);
 }
 
 // ---- Placing arrivals -----------------------------------------------------------------------

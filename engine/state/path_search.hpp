@@ -3,6 +3,7 @@
 // point where an arriving player is placed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -36,7 +37,12 @@ public:
     // start or goal off the grid, the goal blocked, or no way through. A blocked start is left.
     bool find(const WalkGrid& grid, TilePos start, TilePos goal, Path& path);
 
+    // The same, for a goal that a flood out of the start has reached: without the side flood,
+    // which only saves work when there is no way.
+    bool findReachable(const WalkGrid& grid, TilePos start, TilePos goal, Path& path);
+
 private:
+    bool search(const WalkGrid& grid, TilePos start, TilePos goal, Path& path, bool sideFlood);
     // The open list's order as one number: f above h above the cell, each in bits of its own
     // (f < 2^40 even for 262,144 cells at the dearest diagonal; h < 2^18; the cell as y * 512 + x,
     // which orders cells as the row-major index does, < 2^18).
@@ -83,6 +89,61 @@ std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, co
 // The same on a grid made beforehand (`walkGridFor` of the walker with no goal), for a caller that
 // asks about many targets while nothing on the map moves.
 std::optional<Path> findPathNear(const WalkGrid& grid, TilePos start, TilePos target, std::int32_t range);
+
+// `findPathNear` from one start to several targets close together, sharing the work, for a caller
+// that weighs the ways against each other while nothing on the map moves (a companion choosing a
+// cell beside its leader). One flood out of the start counts the steps to every cell within
+// `reach` of `centre`, and the way to a cell, once searched, serves every target whose window holds
+// it. The grid must outlive this. Answers for a target whose window reaches past the counted cells
+// are right too, but cost a search of their own.
+class NearWays {
+public:
+    // Inclusive bounds of a block of cells; empty when right < left or bottom < top.
+    struct Box {
+        std::int32_t left = 0, right = -1, top = 0, bottom = -1;
+
+        bool empty() const { return right < left || bottom < top; }
+        bool holds(TilePos cell) const {
+            return cell.x >= left && cell.x <= right && cell.y >= top && cell.y <= bottom;
+        }
+        std::size_t cellCount() const {
+            return empty() ? 0
+                           : static_cast<std::size_t>(right - left + 1) * static_cast<std::size_t>(bottom - top + 1);
+        }
+    };
+
+    NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int32_t reach);
+
+    // No way `near` gives for the target has fewer cells than this; none exactly when it gives none.
+    std::optional<std::int32_t> leastSteps(TilePos target, std::int32_t range) const;
+
+    // `findPathNear(grid, start, target, range)`.
+    std::optional<Path> near(TilePos target, std::int32_t range);
+
+private:
+    friend std::optional<Path> findPathNear(const WalkGrid&, TilePos, TilePos, std::int32_t);
+
+    struct Searched {
+        std::size_t cell = 0;  // the goal's row-major index
+        bool found = false;
+        std::int64_t score = 0;  // the sum of the costs of the cells the way enters
+        Path path;
+    };
+
+    // `skipped`: a cell no target's window counts, which the flood then needn't wait for.
+    NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int64_t reach,
+             std::optional<TilePos> skipped);
+    std::int32_t stepsTo(TilePos cell) const;  // a cell of box_
+    Box windowOf(TilePos target, std::int32_t range) const;
+    bool covers(const Box& window) const;
+    std::size_t searchTo(TilePos cell);  // its place in searched_
+
+    const WalkGrid& grid_;
+    TilePos start_;
+    Box box_;  // the counted cells, clipped to the grid
+    std::vector<std::int32_t> steps_;  // per cell of box_, row by row; -1: not reached
+    std::vector<Searched> searched_;
+};
 
 // Where to place an arrival: the first cell, in breadth-first order east, south, west, north from
 // the start clamped into the grid (through blocked and taken cells alike), that is walkable and

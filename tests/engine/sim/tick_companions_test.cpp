@@ -1,13 +1,20 @@
 // Companions following their leaders: who is left where it stands, the ring of cells tried and the
-// way chosen, a companion in somebody's way, the second ring, and a companion that can't get
-// through finding its way as soon as something opens.
+// way chosen, a companion in somebody's way, the second ring, a way round a wall, the same choice
+// as a search of every ring cell on random ground, and a companion that can't get through finding
+// its way as soon as something opens.
 #include "engine/sim/tick_companions.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/state/line_of_sight.hpp"
+#include "engine/state/path_search.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"
 #include "tests/engine/state/world_fixture.hpp"
 
@@ -39,6 +46,45 @@ protected:
         followLeaders(state, db, currentMapDoc(state, db));
         EXPECT_EQ(state.findEntity(id)->stepCooldown, 0);
         return state.findEntity(id)->path;
+    }
+
+    // Somebody standing but `self` on the cell or heading for it.
+    bool taken(TilePos cell, std::uint32_t self) const {
+        return std::any_of(state.entities.begin(), state.entities.end(), [&](const Entity& other) {
+            return other.id != self && isStanding(other) &&
+                   (other.pos == cell || (!other.path.empty() && other.path.back() == cell));
+        });
+    }
+
+    // The choice made the plain way, to hold the stage to: every free cell of the first ring (then
+    // of the second) in reading order, one search each; the shortest way wins, the first of equal
+    // length.
+    Cells searchEveryRingCell(std::uint32_t id) const {
+        const Entity& self = *state.findEntity(id);
+        const TilePos leader = state.findEntity(1)->pos;
+        if (chebyshevDistance(self.pos, leader) < 3 && !taken(self.pos, id)) return {};
+        const MapDoc& map = *db.findMap(state.map);
+        const WalkGrid grid = walkGridFor(state, db, map, id, std::nullopt);
+        for (std::int32_t radius = 1; radius <= 2; ++radius) {
+            std::optional<Cells> best;
+            for (std::int32_t dy = -radius; dy <= radius; ++dy) {
+                for (std::int32_t dx = -radius; dx <= radius; ++dx) {
+                    const TilePos cell{leader.x + dx, leader.y + dy};
+                    if (std::max(std::abs(dx), std::abs(dy)) != radius || cell == self.pos || taken(cell, id) ||
+                        state.walkCost(db, map, cell, id) == 0)
+                        continue;
+                    std::optional<Cells> way = findPathNear(grid, self.pos, cell, 1);
+                    if (!way) continue;
+                    way->push_back(cell);
+                    if (!best || way->size() < best->size()) best = way;
+                }
+            }
+            if (best) {
+                if (best->front() == self.pos) best->erase(best->begin());
+                return *best;
+            }
+        }
+        return {};
     }
 
     ContentDB db;
@@ -94,6 +140,42 @@ TEST_F(Companions, WithEveryCellAroundTheLeaderWalledTheSecondRingIsTried) {
     companion(3, {8, 5});
     // (7,4) is the first cell of the second ring in reading order one step away.
     EXPECT_EQ(follow(3), (Cells{{7, 4}}));
+}
+
+TEST_F(Companions, ACompanionBehindAWallGoesRoundThroughTheGapToTheNearestCellBesideItsLeader) {
+    walls({"..........", "..........", "..........", "..........", "..........", "......##..", "##.#######",
+           "..........", "..........", ".........."});
+    state.findEntity(1)->pos = {4, 4};
+    companion(3, {5, 8});
+    const Cells expected = searchEveryRingCell(3);
+    EXPECT_EQ(follow(3), expected);
+    EXPECT_EQ(expected, (Cells{{4, 7}, {3, 7}, {2, 7}, {2, 6}, {3, 5}}));
+}
+
+TEST_F(Companions, TheWayChosenIsTheOneASearchOfEveryRingCellInReadingOrderKeeps) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> pick(0, 9);
+    std::uniform_int_distribution<std::int32_t> coord(0, 9);
+    const auto somewhere = [&] { return TilePos{coord(random), coord(random)}; };
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<std::string> rows(10, std::string(10, 'd'));
+        for (std::string& row : rows)
+            for (char& c : row) c = "ddddmmgf##"[pick(random)];
+        // A map of its own each round, so that nothing kept of one map is taken for the next.
+        const std::string id = "park" + std::to_string(round);
+        db.maps[id] = gridMap(id, rows);
+        state = GameState{};
+        state.map = id;
+        addPlayer(state, 0, standingCharacter(1, somewhere()));
+        companion(3, somewhere());
+        addEntity(state, standingCharacter(9, somewhere(), "guard"));
+        const TilePos leader = state.findEntity(1)->pos;
+        companion(4, somewhere()).path = {{leader.x + coord(random) % 3 - 1, leader.y + coord(random) % 3 - 1}};
+
+        const Cells expected = searchEveryRingCell(3);
+        EXPECT_EQ(follow(3), expected);
+    }
 }
 
 TEST_F(Companions, ACompanionThatCannotGetThroughFindsItsWayOnceAnythingOpens) {

@@ -1,5 +1,6 @@
 // The world tick as a whole: the clock standing at the hold hour, healing out of a battle, the
-// order of the stages on a map and on the survey map, and a current map the content lacks.
+// order of the stages on a map and on the survey map, leaving a map alone or as a co-op party,
+// and a current map the content lacks.
 #include "engine/sim/world_tick.hpp"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,60 @@ TEST_F(WorldTick, APartyLeavingThroughItsWaitedExitEndsTheTick) {
 
     EXPECT_EQ(runTicks(1), (EventList{EnteredSurveyMap{}}));
     EXPECT_TRUE(state.onWorldMap);
+    EXPECT_EQ(state.quests[0].stage, "asked");
+    EXPECT_EQ(state.timers.size(), 1u);
+}
+
+// Everything that would happen after the step onto the way out is held back: Osk's step, the fixed
+// pump's quest and rule, the rent and Osk's wish to talk. The quest, the rule and the timer come
+// with the next tick, on the survey map.
+TEST_F(WorldTick, SteppingOntoAnExitInTheMiddleOfAWalkEndsTheTickThere) {
+    state.entities[0].path = {{0, 2}, {1, 2}};  // (0,2) leads out to the survey map
+    state.findEntity(2)->path = {{4, 1}};
+    state.quests = {{"fix_pump", "asked", {"asked"}}};
+    state.timers = {{"rent", "Rent is due", 1}};
+    state.pendingTalk = "osk";
+    ASSERT_TRUE(setVar(state, *db, "pump_fixed", 1));
+
+    EXPECT_EQ(runTicks(1), (EventList{Moved{1, {0, 1}, {0, 2}}, EnteredSurveyMap{}}));
+    EXPECT_TRUE(state.onWorldMap);
+    EXPECT_EQ(state.quests[0].stage, "asked");
+    EXPECT_EQ(state.timers.size(), 1u);
+    EXPECT_EQ(state.pendingTalk, "osk");
+    EXPECT_FALSE(state.conversation);
+
+    EXPECT_EQ(runTicks(1), (EventList{
+                               QuestStageChanged{"fix_pump", "asked", "done", true},
+                               RuleFired{"cheap_water"},
+                               VarChanged{"water_price", 100, 50},
+                               TimerDue{"rent", "Rent is due"},
+                           }));
+}
+
+// Co-op: player 0 waits on the way out while player 1 stands in the pump yard, whose trigger still
+// fires in that tick. Once player 1 has come over, the departure takes the party out and the tick
+// ends there, before the quest, the rule, the timer and the triggers.
+TEST_F(WorldTick, ACoopPartyWaitsAtTheExitAndLeavesInTheTickItHasGathered) {
+    db->config.coopGather = 1;
+    addPlayer(state, 1, standingCharacter(3, {2, 1}));
+    state.entities[0].path = {{0, 2}};
+    EXPECT_EQ(runTicks(1), (EventList{
+                               Moved{1, {0, 1}, {0, 2}},
+                               Arrived{1, {0, 2}},
+                               LogLine{"Player 1 wants to go to the survey map. Everyone goes in 10 seconds, or "
+                                       "once you're all at the exit."},
+                               TriggerFired{"wells", "see_pump"},
+                               LogLine{"The pump stands silent."},
+                           }));
+    ASSERT_TRUE(state.departure);
+
+    state.findEntity(3)->path = {{1, 1}};
+    state.quests = {{"fix_pump", "asked", {"asked"}}};
+    state.timers = {{"rent", "Rent is due", 1}};
+    ASSERT_TRUE(setVar(state, *db, "pump_fixed", 1));
+    EXPECT_EQ(runTicks(1), (EventList{Moved{3, {2, 1}, {1, 1}}, Arrived{3, {1, 1}}, EnteredSurveyMap{}}));
+    EXPECT_TRUE(state.onWorldMap);
+    EXPECT_FALSE(state.departure);
     EXPECT_EQ(state.quests[0].stage, "asked");
     EXPECT_EQ(state.timers.size(), 1u);
 }
