@@ -1,5 +1,5 @@
 // Building the live map view: the key of condition outcomes, the cached copy with the story's
-// changes, overlay rows laid over the layers, and the decorations added on every call.
+// changes, overlay rows laid over the layers, and the decorations added on a copy of their own.
 #include "engine/rules/map_view.hpp"
 
 #include <algorithm>
@@ -81,13 +81,43 @@ MapView cachedView(const GameState& state, const ContentDB& db, const MapDoc& co
     return view;
 }
 
-// Items set down on the current map stand on it as objects of their item's `decor` template.
+// The decorated copy this thread made last, and what it was made from.
+struct DecoratedCopy {
+    std::uint64_t generation = 0;
+    const MapDoc* content = nullptr;
+    std::shared_ptr<const MapDoc> base;  // held, so that its address can't come back for another view
+    std::vector<Decoration> decor;       // those of the map, in placing order
+    std::shared_ptr<const MapDoc> live;
+};
+
+// The decorations of the state's map are those the copy was made with, in the same order.
+bool sameDecorations(const GameState& state, const std::vector<Decoration>& made) {
+    auto next = made.begin();
+    for (const Decoration& decoration : state.decor) {
+        if (decoration.map != state.map) continue;
+        if (next == made.end() || !(*next == decoration)) return false;
+        ++next;
+    }
+    return next == made.end();
+}
+
+// Items set down on the current map stand on it as objects of their item's `decor` template. The
+// copy is shared while the database, the view under it and the decorations stay the same: readers
+// that remember a view by its address (the companions' failed searches, the kept walk grid) must
+// meet the same copy again on the next tick, not a fresh one each call.
 MapView withDecorations(const GameState& state, const ContentDB& db, MapView view) {
     const auto onThisMap = [&](const Decoration& d) { return d.map == state.map; };
     if (std::none_of(state.decor.begin(), state.decor.end(), onThisMap)) return view;
+    thread_local DecoratedCopy kept;
+    if (kept.live && kept.generation == db.generation() && kept.content == view.content && kept.base == view.live &&
+        sameDecorations(state, kept.decor))
+        return MapView{view.content, kept.live};
+
     auto copy = std::make_shared<MapDoc>(*view.map());
+    std::vector<Decoration> decor;
     for (const Decoration& decoration : state.decor) {
         if (!onThisMap(decoration)) continue;
+        decor.push_back(decoration);
         const ItemDef* item = db.findItem(decoration.item);
         if (!item || item->decor.empty()) continue;
         ObjectPlacement object;
@@ -97,6 +127,7 @@ MapView withDecorations(const GameState& state, const ContentDB& db, MapView vie
         object.facing = decoration.facing;
         copy->objects.push_back(std::move(object));
     }
+    kept = DecoratedCopy{db.generation(), view.content, view.live, std::move(decor), copy};
     return MapView{view.content, std::move(copy)};
 }
 

@@ -25,7 +25,7 @@ struct MapView {
 
 // The view of the state's current map, every condition evaluated for player 0. A view built for
 // the same outcomes on this thread is shared from the cache; decorations on the map are added to a
-// private copy on every call. Asked again on this thread while it evaluates (no condition does
+// copy of that view, shared on this thread while the view and the map's decorations stay the same. Asked again on this thread while it evaluates (no condition does
 // that), it answers the content map unchanged instead of recursing.
 MapView currentMapDoc(const GameState& state, const ContentDB& db);
 

@@ -53,6 +53,10 @@ CommandVerdict validatePlaceDecoration(const CommandContext& context, const Plac
         return CommandVerdict::refuse(*refusal);
     if (!zoneAcceptsDecoration(view.content->zones, command.pos, *item))
         return CommandVerdict::refuse("that doesn't go there");
+    // A saved game may carry any next id: one that can't grow past itself would be handed out
+    // again, and a negative one names a decoration that TakeDecoration can never ask for back.
+    if (state.nextDecorId < 0 || state.nextDecorId == std::numeric_limits<std::int32_t>::max())
+        return CommandVerdict::refuse(refusal::kYouCant);
     return CommandVerdict::accept();
 }
 

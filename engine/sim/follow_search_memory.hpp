@@ -15,8 +15,7 @@
 
 namespace bw {
 
-// `buildWalkGrid` of the view's map, built again only when the database or the view is another
-// (a view with decorations is a fresh copy on every call, so its grid is built every time).
+// `buildWalkGrid` of the view's map, built again only when the database or the view is another.
 const WalkGrid& cachedMapGrid(const ContentDB& db, const MapView& view);
 
 // Everything a companion's search for a way to its leader reads, as bytes: the database and the

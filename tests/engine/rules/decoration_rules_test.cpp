@@ -71,6 +71,18 @@ TEST_F(DecorationRules, RefusesWhereItWouldBeInTheWay) {
     for (const Case& c : cases) EXPECT_EQ(refusal(c.object, c.cell), c.expected) << c.what;
 }
 
+TEST_F(DecorationRules, AHiddenExitStandsAsideButAHiddenNpcKeepsItsSpot) {
+    Condition never;
+    never.var = "gate_open";
+    never.eq = 1;
+    MapDoc& patio = db.maps.at("patio");
+    patio.exits[0].when = never;
+    patio.npcs[0].visibleWhen = never;
+    EXPECT_EQ(refusal("rug", kExit), std::nullopt);
+    EXPECT_EQ(refusal("barrel", {1, 1}), std::nullopt);
+    EXPECT_EQ(refusal("rug", kNpcSpot), "that's somebody's spot");
+}
+
 TEST_F(DecorationRules, TheFloodStartsWhereTheActorStands) {
     // From inside the room, blocking the doorway cuts off the whole yard instead.
     const MapView view = currentMapDoc(state, db);

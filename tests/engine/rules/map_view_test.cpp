@@ -332,7 +332,7 @@ TEST(ApplyOverlayLayer, KeepsClearsReplacesAndNeverFillsAnImpossibleMap) {
     }
 }
 
-TEST_F(LiveView, DecorationsStandAsObjectsOnEveryCallUncached) {
+TEST_F(LiveView, DecorationsStandAsObjects) {
     install();
     state.decor = {Decoration{3, "elsewhere", "rug", {0, 0}, Facing::North}};
     EXPECT_EQ(view().live, nullptr) << "a decoration on another map changes nothing";
@@ -351,13 +351,49 @@ TEST_F(LiveView, DecorationsStandAsObjectsOnEveryCallUncached) {
     EXPECT_EQ(decor.pos, (TilePos{2, 1}));
     EXPECT_EQ(decor.facing, Facing::West);
     EXPECT_FALSE(decor.visibleWhen || decor.contents || decor.lock || !decor.owner.empty());
-    EXPECT_NE(view().live, first.live) << "made again on every call";
 
     state.decor.resize(3);  // only the decorations that add nothing
     state.decor.erase(state.decor.begin() + 1);
     const MapView plainCopy = view();
     ASSERT_NE(plainCopy.live, nullptr);
     EXPECT_EQ(*plainCopy.live, *plainCopy.content);
+}
+
+TEST_F(LiveView, ADecoratedCopyIsSharedUntilItsDecorationsOrTheViewUnderItChange) {
+    keep.exits[0].when = varEquals("open", 1);
+    install();
+    state.decor = {Decoration{7, "keep", "rug", {2, 1}, Facing::West}};
+    const MapView first = view();
+    ASSERT_NE(first.live, nullptr);
+    EXPECT_EQ(view().live, first.live) << "asked again, nothing changed";
+    state.decor.insert(state.decor.begin(), Decoration{3, "elsewhere", "rug", {0, 0}, Facing::North});
+    EXPECT_EQ(view().live, first.live) << "a decoration on another map";
+
+    state.decor.back().facing = Facing::North;
+    const MapView turned = view();
+    EXPECT_NE(turned.live, first.live);
+    EXPECT_EQ(turned.live->objects.back().facing, Facing::North);
+
+    state.decor.push_back(Decoration{8, "keep", "rug", {1, 2}, Facing::South});
+    const MapView two = view();
+    EXPECT_EQ(two.live->objects.size(), 4u);
+    state.decor.pop_back();
+    const MapView one = view();
+    EXPECT_EQ(one.live->objects.size(), 3u) << "taken back";
+
+    setVars({{"open", 1}});
+    const MapView opened = view();
+    EXPECT_NE(opened.live, one.live);
+    EXPECT_EQ(opened.live->exits.size(), 1u) << "built on the view that now shows the exit";
+    EXPECT_EQ(opened.live->objects.back().id, "decor_7");
+    EXPECT_EQ(view().live, opened.live);
+
+    const auto otherDb = sampleGame();
+    otherDb->items["rug"] = db->items.at("rug");
+    otherDb->maps["keep"] = keep;
+    const MapView otherView = currentMapDoc(state, *otherDb);
+    EXPECT_NE(otherView.live, opened.live) << "another database";
+    EXPECT_EQ(otherView.content, &otherDb->maps.at("keep"));
 }
 
 TEST_F(LiveView, TemplatesOfEntities) {

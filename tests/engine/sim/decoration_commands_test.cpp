@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,11 @@ TEST_F(DecorationCommands, PlaceRefusalsInTheirOrder) {
         {"that doesn't go there", {"mat", kBedCell, 0}, same},
         {"something's in the way", {"mat", kBedWall, 0}, same},
         {"", {"planter", kBedCell, 0}, same},
+        // A saved game whose next id has no room left to grow, or can't be named to take it back.
+        {"you can't", planter, [](GameState& s) { s.nextDecorId = std::numeric_limits<std::int32_t>::max(); }},
+        {"you can't", planter, [](GameState& s) { s.nextDecorId = -1; }},
+        {"", planter, [](GameState& s) { s.nextDecorId = std::numeric_limits<std::int32_t>::max() - 1; }},
+        {"", planter, [](GameState& s) { s.nextDecorId = 0; }},
     };
     for (const Case& c : cases) {
         GameState changed = state;
