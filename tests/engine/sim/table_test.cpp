@@ -187,6 +187,7 @@ TEST_F(Table, DiceSettleOnTheSeededThrow) {
     const std::vector<Case> cases = {
         {"seven pays four to one; net 20 is below five minimum stakes", 3, 5, 1, {"4 and 3: 7. You win 20 L.", 20, 20, 0, 0}},
         {"a big win draws suspicion", 3, 10, 1, {"4 and 3: 7. You win 40 L.", 40, 40, 0, 2}},
+        {"a win of exactly five minimum stakes is a big one", 9, 25, 0, {"2 and 1: 3. You win 25 L.", 25, 25, 0, 2}},
         {"low wins on 3", 9, 10, 0, {"2 and 1: 3. You win 10 L.", 10, 10, 0, 0}},
         {"low wins on 6", 12, 10, 0, {"1 and 5: 6. You win 10 L.", 10, 10, 0, 0}},
         {"low loses on 7", 3, 10, 0, {"4 and 3: 7. You lose 10 L.", -10, 0, 10, 0}},
@@ -442,6 +443,19 @@ TEST_F(Table, LeavingTakesEverythingOfTheSeatAwayAndFreesThePlayer) {
     EXPECT_FALSE(state.table);
     EXPECT_EQ(check(state, kBet).reason, "not at a table");
     EXPECT_NE(validateCommand(state, *db, Command{MoveTo{{2, 2}}}, 0).reason, "you're at a table");
+}
+
+// Twenty is over at this table even when the dealer hands it out: the hand is not settled at the
+// deal, and standing on it loses.
+TEST_F(Table, ADealtTwentyStaysOutAndIsOverOnAStand) {
+    GameState state = seeded("cards", 337);
+    EXPECT_EQ(act(state, kBet, 10), (EventList{WaterChanged{1, -10}, LogLine{"Dealt: 10 and 10. The Vantry shows 5."}}));
+    EXPECT_TRUE(state.table->playing);
+    EXPECT_TRUE(tableView(state, *db, 0).canHit);
+    EXPECT_EQ(act(state, kStand),
+              (EventList{VarChanged{kLost, 0, 10}, LogLine{"Over: 20. You lose 10 L."}, HandSettled{0, "cards", -10}}));
+    EXPECT_EQ(state.table->dealer, (std::vector<std::int32_t>{5, 4})) << "the dealer draws nothing";
+    EXPECT_EQ(water(state), 90);
 }
 
 }  // namespace
