@@ -449,7 +449,8 @@ TEST_F(Table, LeavingTakesEverythingOfTheSeatAwayAndFreesThePlayer) {
 // deal, and standing on it loses.
 TEST_F(Table, ADealtTwentyStaysOutAndIsOverOnAStand) {
     GameState state = seeded("cards", 337);
-    EXPECT_EQ(act(state, kBet, 10), (EventList{WaterChanged{1, -10}, LogLine{"Dealt: 10 and 10. The Vantry shows 5."}}));
+    EXPECT_EQ(act(state, kBet, 10),
+              (EventList{WaterChanged{1, -10}, LogLine{"Dealt: 10 and 10. The Vantry shows 5."}}));
     EXPECT_TRUE(state.table->playing);
     EXPECT_TRUE(tableView(state, *db, 0).canHit);
     EXPECT_EQ(act(state, kStand),
