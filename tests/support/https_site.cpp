@@ -102,7 +102,7 @@ HttpsSite::HttpsSite(fs::path root) : workDir_(makeTempFolder("bw-https-site-"))
         close(toServer[1]);
         throw std::runtime_error("no pipe for the HTTPS test site");
     }
-    fs::path script = fs::path(__FILE__).parent_path() / "https_site.py";
+    const fs::path script = fs::path(BW_SOURCE_DIR) / "tests/support/https_site.py";
     pid_ = startProgram({"python3", script.string(), "--root", root_.string(), "--cert", cert.cert.string(),
                          "--key", cert.key.string(), "--faults", (workDir_ / "faults.tsv").string(),
                          "--log", (workDir_ / "log.tsv").string()},
