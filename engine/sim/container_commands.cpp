@@ -77,25 +77,31 @@ EventList applyTakeFromContainer(const ApplyContext& context, const TakeFromCont
     const ObjectPlacement placement = *findOpenContainerInReach(state, db, character, command.container);
     std::vector<KitItem> contents = containerContents(state, db, state.map, placement, context.player);
 
-    std::vector<KitItem> taken;
+    // What the character can't hold of an item stays in the container.
+    std::vector<KitItem>& carried = character.inventory->items;
+    EventList events;
+    const auto takeStack = [&](const std::string& item, std::int32_t count) {
+        addItems(carried, db, item, count);
+        events.push_back(ItemsMoved{character.id, item, count, ItemsMovedReason::TakenFromContainer});
+    };
     if (!command.item.empty()) {
         const std::int32_t wanted = command.count == 0 ? countItem(contents, command.item) : command.count;
-        const std::int32_t removed = removeItems(contents, command.item, wanted);
-        if (removed > 0) taken.push_back(KitItem{command.item, removed});
+        const std::int32_t removed =
+            removeItems(contents, command.item, std::min(wanted, roomFor(carried, command.item)));
+        if (removed > 0) takeStack(command.item, removed);
     } else {
-        for (KitItem& stack : contents)
-            if (stack.count > 0) taken.push_back(std::move(stack));
-        contents.clear();
+        std::vector<KitItem> left;
+        for (KitItem& stack : contents) {
+            const std::int32_t moved = std::min(stack.count, roomFor(carried, stack.item));
+            if (moved > 0) takeStack(stack.item, moved);
+            if (stack.count > moved) left.push_back(KitItem{std::move(stack.item), stack.count - moved});
+        }
+        contents = std::move(left);
     }
-    // A take that moves nothing (a negative count) is no take: no report, no stored contents, and
-    // nobody to see a theft.
-    EventList events;
-    if (taken.empty()) return events;
+    // A take that moves nothing (a negative count, or no room) is no take: no report, no stored
+    // contents, and nobody to see a theft.
+    if (events.empty()) return events;
 
-    for (const KitItem& stack : taken) {
-        addItems(character.inventory->items, db, stack.item, stack.count);
-        events.push_back(ItemsMoved{character.id, stack.item, stack.count, ItemsMovedReason::TakenFromContainer});
-    }
     state.setContainerContents(db, state.map, placement, context.player, contents);
     if (!placement.owner.empty()) checkTheft(state, db, character.id, placement.owner, events);
     return events;
@@ -116,9 +122,13 @@ EventList applyPutInContainer(const ApplyContext& context, const PutInContainer&
     const ContentDB& db = context.db;
     Entity& character = *context.character();
     const ObjectPlacement placement = *findOpenContainerInReach(state, db, character, command.container);
-    const std::int32_t removed = removeItems(character.inventory->items, command.item, command.count);
-    unequipMissing(*character.inventory);
     std::vector<KitItem> contents = containerContents(state, db, state.map, placement, context.player);
+    // What the container can't hold of the item stays with the character; a put that moves nothing
+    // is no put.
+    const std::int32_t removed =
+        removeItems(character.inventory->items, command.item, std::min(command.count, roomFor(contents, command.item)));
+    if (removed == 0) return {};
+    unequipMissing(*character.inventory);
     addItems(contents, db, command.item, removed);
     state.setContainerContents(db, state.map, placement, context.player, contents);
     return {ItemsMoved{character.id, command.item, removed, ItemsMovedReason::PutInContainer}};

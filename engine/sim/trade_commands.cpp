@@ -59,16 +59,19 @@ CommandVerdict validateBuy(const CommandContext& context, const Buy& command) {
 EventList applyBuy(const ApplyContext& context, const Buy& command) {
     GameState& state = context.state;
     const ContentDB& db = context.db;
-    const std::int32_t price = buyPrice(state, db, command.item, command.count);
     Kit& stock = *traderKit(state);
     Entity& buyer = *context.character();
-    removeItems(stock.items, command.item, command.count);
+    // The buyer takes, and pays for, only as many as it can hold; a buy that moves nothing is none.
+    const std::int32_t count = std::min(command.count, roomFor(buyer.inventory->items, command.item));
+    if (count <= 0) return {};
+    const std::int32_t price = buyPrice(state, db, command.item, count);
+    removeItems(stock.items, command.item, count);
     unequipMissing(stock);
     stock.water = clampedSum(stock.water, price);
     buyer.inventory->water -= price;
-    addItems(buyer.inventory->items, db, command.item, command.count);
+    addItems(buyer.inventory->items, db, command.item, count);
 
-    EventList events{ItemsMoved{buyer.id, command.item, command.count, ItemsMovedReason::Bought},
+    EventList events{ItemsMoved{buyer.id, command.item, count, ItemsMovedReason::Bought},
                      WaterChanged{buyer.id, -price}};
     const ItemDef* def = db.findItem(command.item);
     if (def && !def->boughtLine.empty()) events.push_back(LogLine{def->boughtLine});
@@ -92,18 +95,21 @@ CommandVerdict validateSell(const CommandContext& context, const Sell& command) 
 EventList applySell(const ApplyContext& context, const Sell& command) {
     GameState& state = context.state;
     const ContentDB& db = context.db;
-    const std::int32_t price = sellPrice(state, db, command.item, command.count);
     Entity& seller = *context.character();
     Kit& purse = *traderKit(state);
-    removeItems(seller.inventory->items, command.item, command.count);
+    // The trader takes, and pays for, only as many as it can hold; a sale that moves nothing is none.
+    const std::int32_t count = std::min(command.count, roomFor(purse.items, command.item));
+    if (count <= 0) return {};
+    const std::int32_t price = sellPrice(state, db, command.item, count);
+    removeItems(seller.inventory->items, command.item, count);
     unequipMissing(*seller.inventory);
     seller.inventory->water = clampedSum(seller.inventory->water, price);
     purse.water -= price;
-    addItems(purse.items, db, command.item, command.count);
+    addItems(purse.items, db, command.item, count);
 
-    EventList events{ItemsMoved{seller.id, command.item, command.count, ItemsMovedReason::Sold},
+    EventList events{ItemsMoved{seller.id, command.item, count, ItemsMovedReason::Sold},
                      WaterChanged{seller.id, price}};
-    sagMarkets(state, db, command.item, command.count, seller.id, events);
+    sagMarkets(state, db, command.item, count, seller.id, events);
     return events;
 }
 

@@ -36,6 +36,10 @@ std::int32_t countTagged(const ContentDB& db, const Kit& kit, std::string_view t
     return clampedInt32(sum);
 }
 
+std::int32_t roomFor(const std::vector<KitItem>& stacks, std::string_view item) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(kInt32Max - total(stacks, item), 0, kInt32Max));
+}
+
 void addItems(std::vector<KitItem>& stacks, const ContentDB& db, std::string_view item, std::int32_t n) {
     if (n <= 0) return;
     const ItemDef* def = db.findItem(item);

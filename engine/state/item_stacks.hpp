@@ -23,6 +23,10 @@ std::int32_t countItem(const std::vector<KitItem>& stacks, std::string_view item
 // it, clamped to the int32 range. Stacks of unknown items, the equipped slots and the water add nothing.
 std::int32_t countTagged(const ContentDB& db, const Kit& kit, std::string_view tag);
 
+// How many more of the item the stacks can take before their total reaches INT32_MAX: a move
+// between two holders takes no more than this, so what can't be added stays where it was.
+std::int32_t roomFor(const std::vector<KitItem>& stacks, std::string_view item);
+
 // Tops up the item's stacks that hold fewer than its stack size, in list order, then appends full
 // stacks and a last partial one. n <= 0 adds nothing; the item's total never passes INT32_MAX (the
 // rest is not added). An item the content lacks stacks one to a stack.

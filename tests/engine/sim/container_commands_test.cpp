@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/state/item_stacks.hpp"
 #include "engine/state/object_states.hpp"
 #include "engine/state/state_writer.hpp"
 #include "tests/engine/rules/trade_fixture.hpp"
@@ -226,6 +228,50 @@ TEST_F(Containers, PuttingAwayMovesItsCountAndEmptiesTheSlotThatHeldIt) {
               (EventList{ItemsMoved{1, "canteen", 2, ItemsMovedReason::PutInContainer}}));
     EXPECT_EQ(kit.items, (std::vector<KitItem>{{"canteen", 3}}));
     EXPECT_EQ(contentsOf(state, "bin"), (std::vector<KitItem>{{"ore", 10}, {"knife", 1}, {"ore", 5}, {"knife", 1}, {"canteen", 2}}));
+}
+
+TEST_F(Containers, WhatTheOtherSideCannotHoldStaysWhereItWas) {
+    // An inventory or a container holds at most INT32_MAX of one item: the rest of a move stays put
+    // instead of vanishing between the two, and only what moved is reported.
+    constexpr std::int32_t kFull = INT32_MAX;
+    const std::vector<KitItem> bolts = {{"bolt", 10}, {"knife", 1}, {"bolt", 5}};
+    {
+        GameState state = storeGame();
+        kitOf(state, 1).items = {KitItem{"bolt", kFull - 3}};
+        state.setContainerContents(db, "store", placement("bin"), 0, bolts);
+        EXPECT_EQ(take(state, {"bin", "bolt", 8}), (EventList{ItemsMoved{1, "bolt", 3, kTaken}}));
+        EXPECT_EQ(kitOf(state, 1).items, (std::vector<KitItem>{{"bolt", kFull - 3}, {"bolt", 3}}));
+        EXPECT_EQ(contentsOf(state, "bin"), (std::vector<KitItem>{{"bolt", 10}, {"knife", 1}, {"bolt", 2}}));
+    }
+    {
+        GameState state = storeGame();
+        kitOf(state, 1).items = {KitItem{"bolt", kFull - 3}};
+        state.setContainerContents(db, "store", placement("bin"), 0, bolts);
+        EXPECT_EQ(take(state, {"bin", "", 0}),
+                  (EventList{ItemsMoved{1, "bolt", 3, kTaken}, ItemsMoved{1, "knife", 1, kTaken}}));
+        EXPECT_EQ(countItem(kitOf(state, 1).items, "bolt"), kFull);
+        EXPECT_EQ(contentsOf(state, "bin"), (std::vector<KitItem>{{"bolt", 7}, {"bolt", 5}}));
+    }
+    {
+        db.config.theft.baseChance = 100;
+        GameState state = storeGame();
+        addEntity(state, witness(10, "w1", {2, 2}));
+        kitOf(state, 1).items = {KitItem{"knife", kFull}};
+        const std::string before = stateToJsonText(state);
+        EXPECT_EQ(take(state, {"safe", "knife", 0}), EventList{}) << "nothing fits: no take and no theft";
+        EXPECT_EQ(stateToJsonText(state), before);
+    }
+    {
+        GameState state = storeGame();
+        kitOf(state, 1).items = {KitItem{"bolt", 5}};
+        state.setContainerContents(db, "store", placement("bin"), 0, {{"bolt", kFull - 2}});
+        EXPECT_EQ(put(state, {"bin", "bolt", 5}),
+                  (EventList{ItemsMoved{1, "bolt", 2, ItemsMovedReason::PutInContainer}}));
+        EXPECT_EQ(kitOf(state, 1).items, (std::vector<KitItem>{{"bolt", 3}}));
+        EXPECT_EQ(contentsOf(state, "bin"), (std::vector<KitItem>{{"bolt", kFull - 2}, {"bolt", 2}}));
+        EXPECT_EQ(put(state, {"bin", "bolt", 3}), EventList{}) << "nothing fits: no put";
+        EXPECT_EQ(kitOf(state, 1).items, (std::vector<KitItem>{{"bolt", 3}}));
+    }
 }
 
 TEST_F(Containers, InCoopATakeEmptiesOnlyTheTakersOwnCopy) {

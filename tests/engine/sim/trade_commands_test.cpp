@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/rules/prices.hpp"
+#include "engine/state/item_stacks.hpp"
 #include "engine/state/state_writer.hpp"
 #include "tests/engine/rules/trade_fixture.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"
@@ -161,6 +162,37 @@ TEST_F(Trade, APricePastTheInt32RangeNeverPaysTheBuyer) {
                          WaterChanged{kPlayer, -INT32_MAX}}));
     EXPECT_EQ(kitOf(state, kPlayer).water, 0);
     EXPECT_EQ(kitOf(state, kDealer).water, INT32_MAX);
+}
+
+TEST_F(Trade, WhatTheOtherSideCannotHoldStaysUnsoldAndUnpaid) {
+    // Nobody holds more than INT32_MAX of one item: the rest stays with its owner, and the price and
+    // the markets go by what moved.
+    {
+        GameState state = market();
+        kitOf(state, kPlayer).items = {KitItem{"jerky", INT32_MAX - 2}};
+        EXPECT_EQ(run(state, Buy{"jerky", 3}),
+                  (EventList{ItemsMoved{kPlayer, "jerky", 2, ItemsMovedReason::Bought}, WaterChanged{kPlayer, -14}}));
+        EXPECT_EQ(countItem(kitOf(state, kPlayer).items, "jerky"), INT32_MAX);
+        EXPECT_EQ(kitOf(state, kPlayer).water, 100 - 14);
+        EXPECT_EQ(kitOf(state, kDealer).items, (std::vector<KitItem>{{"jerky", 8}, {"knife", 1}}));
+        EXPECT_EQ(kitOf(state, kDealer).water, 1000 + 14);
+
+        const std::string before = stateToJsonText(state);
+        EXPECT_EQ(run(state, Buy{"jerky", 1}), EventList{}) << "nothing fits: nothing bought";
+        EXPECT_EQ(stateToJsonText(state), before);
+    }
+    {
+        GameState state = market();
+        kitOf(state, kPlayer).items = {KitItem{"bolt", 2}};
+        kitOf(state, kDealer).items = {KitItem{"bolt", INT32_MAX - 1}};
+        EXPECT_EQ(run(state, Sell{"bolt", 2}),
+                  (EventList{ItemsMoved{kPlayer, "bolt", 1, ItemsMovedReason::Sold}, WaterChanged{kPlayer, 4},
+                             VarChanged{"glut_metal", 0, 3}}));
+        EXPECT_EQ(kitOf(state, kPlayer).items, (std::vector<KitItem>{{"bolt", 1}}));
+        EXPECT_EQ(kitOf(state, kPlayer).water, 104);
+        EXPECT_EQ(kitOf(state, kDealer).water, 996);
+        EXPECT_EQ(countItem(kitOf(state, kDealer).items, "bolt"), INT32_MAX);
+    }
 }
 
 TEST_F(Trade, SellingTakesThePriceFirstThenTheMarketsSag) {
