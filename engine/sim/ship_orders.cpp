@@ -102,7 +102,8 @@ bool fire(GameState& state, const ContentDB& db, const OtherShip& ship, const Sh
 }
 
 void moveRange(ShipBattle& fight, std::int32_t step) {
-    fight.range = std::clamp(fight.range + step, 0, 2);
+    // A saved fight may hold any range at all; the step must not carry it past the int's edge.
+    fight.range = std::clamp(clampedSum(fight.range, step), 0, 2);
     addShipLogLine(fight, std::string(step < 0 ? "You close in: " : "You open the range: ") +
                               std::string(shipRangeName(fight.range)) + ".");
 }

@@ -104,7 +104,7 @@ void otherShipTurn(GameState& state, const ContentDB& db, std::uint32_t actor, E
     const OtherShip* ship = fightingShip(state, db);
     if (ship == nullptr) return;
     if (!state.shipBattle->yielded) act(state, db, *ship, actor, events);
-    if (state.shipBattle) ++state.shipBattle->round;
+    if (state.shipBattle) state.shipBattle->round = clampedSum(state.shipBattle->round, 1);
 }
 
 }  // namespace bw

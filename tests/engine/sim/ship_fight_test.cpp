@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -277,6 +278,73 @@ TEST(ShipOrdersApplied, AnOrderPastTheLastStillGivesThemTheirTurn) {
     EXPECT_EQ(applyCommandUnchecked(w.state, *w.db, Command{ShipOrder{11, 0}}, 0), EventList{});
     EXPECT_EQ(w.state.shipBattle->log, std::vector<std::string>{"The Magpie closes in: middling range."});
     EXPECT_EQ(w.state.shipBattle->round, 2);
+}
+
+// Running at long range: 40 (our engines whole) - 20 (theirs whole) + our flee 5 + 30 - their flee 10 / 2
+// is 50. Getting clear ends the fight; staying caught gives them their turn, here only a step in.
+TEST(ShipOrdersApplied, RunningIsRolledAndACaughtShipTakesTheirTurn) {
+    struct Case {
+        const char* name;
+        bool clear;
+        EventList events;
+        std::vector<std::string> log;
+        std::int32_t round;
+        ShipFightOutcome over;
+    };
+    const std::vector<Case> cases = {
+        {"clear", true,
+         {LogLine{"You run for it, and get clear."}, VarChanged{kResult, kNone, kFled},
+          ShipFightEnded{ShipFightOutcome::Fled}, LogLine{"onFled"}},
+         {"You run for it, and get clear."}, 1, ShipFightOutcome::Fled},
+        {"caught", false, {}, {"You run for it. They stay on you.", "The Magpie closes in: middling range."}, 2,
+         ShipFightOutcome::None},
+    };
+    for (const Case& c : cases) {
+        ShipWorld w;
+        w.fightMagpie().guns = 0;
+        seedFor(w.state, [&](Rng& r) {
+            Rng nearMiss = r;  // one point either side of 50 would roll the other way
+            return r.chance(50) == c.clear && nearMiss.chance(c.clear ? 49 : 51) != c.clear;
+        });
+        EXPECT_EQ(order(w, kRun), c.events) << c.name;
+        ASSERT_TRUE(w.state.shipBattle) << c.name;
+        EXPECT_EQ(w.state.shipBattle->log, c.log) << c.name;
+        EXPECT_EQ(w.state.shipBattle->round, c.round) << c.name;
+        EXPECT_EQ(w.state.shipBattle->over, c.over) << c.name;
+    }
+}
+
+// A saved fight is read back with whatever numbers the file holds; a range or round counter at the
+// edge of its type must move to the nearest sound value, not wrap. Their ship lies dead and silent,
+// so their turn only counts the round.
+TEST(ShipOrdersApplied, ARangeOrRoundAtTheEdgeOfItsTypeStopsThere) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        const char* name;
+        std::int32_t range, round;
+        std::uint8_t order;
+        std::int32_t rangeAfter, roundAfter;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"opening the range from far past long range", kMax, 1, kOpenRange, 2, 2, "You open the range: long range."},
+        {"closing in from far below close", kMin, 1, kCloseIn, 0, 2, "You close in: close."},
+        {"the last round there is", 1, kMax, kEvade, 1, kMax, "You throw the ship about."},
+    };
+    for (const Case& c : cases) {
+        ShipWorld w;
+        ShipBattle& fight = w.fightMagpie();
+        fight.engines = 0;
+        fight.guns = 0;
+        fight.range = c.range;
+        fight.round = c.round;
+        order(w, c.order);
+        ASSERT_TRUE(w.state.shipBattle) << c.name;
+        EXPECT_EQ(w.state.shipBattle->range, c.rangeAfter) << c.name;
+        EXPECT_EQ(w.state.shipBattle->round, c.roundAfter) << c.name;
+        EXPECT_EQ(w.state.shipBattle->log, std::vector<std::string>{c.line}) << c.name;
+    }
 }
 
 // Our shots: aim 10 against their evade 20 with engines whole, at middling range: 40 at the hull,
