@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rules/world_variables.hpp"
 #include "engine/sim/command_pipeline.hpp"
 #include "engine/sim/new_game.hpp"
 #include "engine/sim/world_tick.hpp"
@@ -77,7 +78,7 @@ std::vector<Step> script() {
         {Attack{}, "", Wait::Turn, "rook"},
         {Attack{}, "not enough AP", Wait::None, "rook"},
         {EndTurn{}, "", Wait::Turn},
-        // Blow for blow until the raider falls.
+        // Blow for blow until the raider falls, on the third blow of the seventh turn.
         {Attack{}, "", Wait::Turn, "rook"},
         {Attack{}, "", Wait::Turn, "rook"},
         {Attack{}, "", Wait::Turn, "rook"},
@@ -94,6 +95,15 @@ std::vector<Step> script() {
         {Attack{}, "", Wait::Turn, "rook"},
         {Attack{}, "", Wait::Turn, "rook"},
         {EndTurn{}, "", Wait::Turn},
+        {Attack{}, "", Wait::Turn, "rook"},
+        {Attack{}, "", Wait::Turn, "rook"},
+        {Attack{}, "", Wait::Turn, "rook"},
+        {EndTurn{}, "", Wait::Turn},
+        {Attack{}, "", Wait::Turn, "rook"},
+        {Attack{}, "", Wait::Turn, "rook"},
+        {Attack{}, "", Wait::Turn, "rook"},
+        {EndTurn{}, "", Wait::Turn},
+        {Attack{}, "", Wait::Turn, "rook"},
         {Attack{}, "", Wait::Turn, "rook"},
         {Attack{}, "", Wait::Turn, "rook"},
         {Attack{}, "nothing to attack", Wait::None, "rook"},
@@ -108,8 +118,8 @@ std::vector<Step> script() {
         {TableAction{1, 0, 0}, "no hand out"},
         {TableAction{0, 2, 3}, "that bet isn't on this table"},
         {TableAction{3, 1, 0}, "not now"},
+        {TableAction{0, 2, 0}, ""},
         {TableAction{0, 2, 1}, ""},
-        {TableAction{0, 1, 0}, ""},
         {TableAction{0, 1, 2}, ""},
         {TableAction{4, 0, 0}, ""},
         {TableAction{4, 0, 0}, "not at a table"},
@@ -227,8 +237,11 @@ TEST(PlayThrough, TheSampleGameReplaysToThePinnedStateHash) {
     EXPECT_EQ(eventsOf<TradeEnded>(events), (std::vector<TradeEnded>{{0}}));
     EXPECT_EQ(state.findEntity(vel)->inventory->water, 25);
 
-    // The fight, to the raider's death.
+    // The fight, to the raider's death, the raider's knife landing now and then.
     EXPECT_EQ(eventsOf<BattleStarted>(events).size(), 1u);
+    const std::vector<AttackResolved> attacks = eventsOf<AttackResolved>(events);
+    EXPECT_TRUE(std::any_of(attacks.begin(), attacks.end(), [](const AttackResolved& a) { return a.target == 1 && a.hit; }));
+    EXPECT_LT(state.playerCharacter(0)->combat->hp, 15);
     EXPECT_EQ(eventsOf<Died>(events), (std::vector<Died>{{instanceId(state, "rook"), 1}}));
     EXPECT_EQ(eventsOf<BattleEnded>(events), (std::vector<BattleEnded>{{true}}));
     EXPECT_FALSE(state.battle);
@@ -240,18 +253,22 @@ TEST(PlayThrough, TheSampleGameReplaysToThePinnedStateHash) {
     EXPECT_EQ(state.papers[0].day, 2);
     EXPECT_EQ(state.papers[0].lines.at(0).text, "Water sells at 100 a cup.");
 
-    // The bone table: a seven lost, a low and a high won, and up again.
+    // The bone table: a low won, a seven won big enough to be watched, a high lost.
     EXPECT_EQ(eventsOf<SatAtTable>(events), (std::vector<SatAtTable>{{0, "bones"}}));
     EXPECT_EQ(eventsOf<HandSettled>(events),
-              (std::vector<HandSettled>{{0, "bones", -2}, {0, "bones", 1}, {0, "bones", 1}}));
+              (std::vector<HandSettled>{{0, "bones", 2}, {0, "bones", 8}, {0, "bones", -1}}));
+    ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
-              (std::vector<std::string>{"The Bone Table. Sull deals.", "4 and 4: 8. You lose 2 L.",
-                                        "1 and 4: 5. You win 1 L.", "3 and 5: 8. You win 1 L."}));
+              (std::vector<std::string>{"The Bone Table. Sull deals.", "1 and 4: 5. You win 2 L.",
+                                        "3 and 4: 7. You win 8 L.", "3 and 4: 7. You lose 1 L."}));
+    EXPECT_EQ(getVar(&state, *db, "bones_heat"), 1);
+    EXPECT_EQ(getVar(&state, *db, "bones_won"), 10);
+    EXPECT_EQ(getVar(&state, *db, "bones_lost"), 1);
     EXPECT_EQ(eventsOf<LeftTable>(events), (std::vector<LeftTable>{{0, "bones"}}));
     EXPECT_FALSE(state.table);
-    EXPECT_EQ(state.playerCharacter(0)->inventory->water, 5);
+    EXPECT_EQ(state.playerCharacter(0)->inventory->water, 14);
 
-    EXPECT_EQ(first.hash, 0x3499e4026a1d90fau) << std::hex << "now: 0x" << first.hash;
+    EXPECT_EQ(first.hash, 0xa6eba4be1fdb43cau) << std::hex << "now: 0x" << first.hash;
 }
 
 }  // namespace
