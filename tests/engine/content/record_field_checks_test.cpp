@@ -200,7 +200,7 @@ TEST(RecordChecks, SurveyMapItemsWorldStateDialoguesPerks) {
              w["variables"].push_back({{"id", "Tide"}, {"type", "int"}});
              w["rules"][0]["delayDays"] = 1001;
          },
-         {notAnId("error: worldstate.json: variables[6].id: ", "Tide"),
+         {notAnId("error: worldstate.json: variables[9].id: ", "Tide"),
           "error: worldstate.json: rules[0].delayDays: must be at most 1000"}},
         {"dialogue without nodes", "dialogue/warden_greeting.json",
          [](ordered_json& d) { d["nodes"] = ordered_json::array(); },

@@ -1,7 +1,7 @@
 // The sample game played from a new game to a night at the bone table, through the command pipeline
 // and the world tick: a character made, a talk with the warden, the road out over the salt flats to
-// the cistern, a trade, a raider fought to the end, a day closed by the ledger and the papers, and
-// dice. Every verdict is as scripted, the milestones show the game got there, every replay lands on
+// the cistern, a trade, a raider fought to the end, a day closed by the ledger and the papers, a
+// skiff shot apart from the runner's guns, and dice. Every verdict is as scripted, the milestones show the game got there, every replay lands on
 // the same state hash, and that hash is pinned: a change of any rule the game reaches moves the pin
 // and must be looked at.
 #include <gtest/gtest.h>
@@ -110,6 +110,20 @@ std::vector<Step> script() {
         {EndTurn{}, "not your turn"},
         // The day runs out: the ledger pays the pump share and the papers come.
         {std::nullopt, "", Wait::NextDay},
+        // The lookout's skiff, fought from the runner's guns: six shots at its hull, their guns
+        // answering each.
+        {Interact{"tamsin"}, "", Wait::Walk},
+        {ChooseReply{0, {}}, ""},
+        {MoveTo{{5, 5}}, "the ship's in a fight"},
+        {ShipOrder{10, 0}, "still fighting"},
+        {ShipOrder{0, 0}, ""},
+        {ShipOrder{0, 0}, ""},
+        {ShipOrder{0, 0}, ""},
+        {ShipOrder{0, 0}, ""},
+        {ShipOrder{0, 0}, ""},
+        {ShipOrder{0, 0}, ""},  // and it comes apart
+        {ShipOrder{0, 0}, "it's over"},
+        {ShipOrder{10, 0}, ""},
         // A night at the bone table.
         {Interact{"sull"}, "", Wait::Walk},
         {ChooseReply{0, {}}, ""},
@@ -118,9 +132,9 @@ std::vector<Step> script() {
         {TableAction{1, 0, 0}, "no hand out"},
         {TableAction{0, 2, 3}, "that bet isn't on this table"},
         {TableAction{3, 1, 0}, "not now"},
-        {TableAction{0, 2, 0}, ""},
-        {TableAction{0, 2, 1}, ""},
-        {TableAction{0, 1, 2}, ""},
+        {TableAction{0, 2, 2}, ""},
+        {TableAction{0, 3, 0}, ""},
+        {TableAction{0, 5, 2}, ""},
         {TableAction{4, 0, 0}, ""},
         {TableAction{4, 0, 0}, "not at a table"},
     };
@@ -253,22 +267,30 @@ TEST(PlayThrough, TheSampleGameReplaysToThePinnedStateHash) {
     EXPECT_EQ(state.papers[0].day, 2);
     EXPECT_EQ(state.papers[0].lines.at(0).text, "Water sells at 100 a cup.");
 
-    // The bone table: a low won, a seven won big enough to be watched, a high lost.
+    // The skiff, shot apart while it landed one on the runner's hull, and the fight left.
+    EXPECT_EQ(eventsOf<ShipFightStarted>(events), (std::vector<ShipFightStarted>{{"skiff"}}));
+    EXPECT_EQ(eventsOf<ShipFightEnded>(events), (std::vector<ShipFightEnded>{{ShipFightOutcome::Destroyed}}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "The raiders' skiff comes apart."), lines.end());
+    EXPECT_LT(getVar(&state, *db, "runner_hull"), 20);
+    EXPECT_EQ(getVar(&state, *db, "skiff_fight"), 3) << "destroyed";
+    EXPECT_FALSE(state.shipBattle);
+
+    // The bone table: a high lost, a low won, and a high won big enough to be watched.
     EXPECT_EQ(eventsOf<SatAtTable>(events), (std::vector<SatAtTable>{{0, "bones"}}));
     EXPECT_EQ(eventsOf<HandSettled>(events),
-              (std::vector<HandSettled>{{0, "bones", 2}, {0, "bones", 8}, {0, "bones", -1}}));
+              (std::vector<HandSettled>{{0, "bones", -2}, {0, "bones", 3}, {0, "bones", 5}}));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
-              (std::vector<std::string>{"The Bone Table. Sull deals.", "1 and 4: 5. You win 2 L.",
-                                        "3 and 4: 7. You win 8 L.", "3 and 4: 7. You lose 1 L."}));
+              (std::vector<std::string>{"The Bone Table. Sull deals.", "2 and 4: 6. You lose 2 L.",
+                                        "1 and 4: 5. You win 3 L.", "6 and 6: 12. You win 5 L."}));
     EXPECT_EQ(getVar(&state, *db, "bones_heat"), 1);
-    EXPECT_EQ(getVar(&state, *db, "bones_won"), 10);
-    EXPECT_EQ(getVar(&state, *db, "bones_lost"), 1);
+    EXPECT_EQ(getVar(&state, *db, "bones_won"), 8);
+    EXPECT_EQ(getVar(&state, *db, "bones_lost"), 2);
     EXPECT_EQ(eventsOf<LeftTable>(events), (std::vector<LeftTable>{{0, "bones"}}));
     EXPECT_FALSE(state.table);
-    EXPECT_EQ(state.playerCharacter(0)->inventory->water, 14);
+    EXPECT_EQ(state.playerCharacter(0)->inventory->water, 11);
 
-    EXPECT_EQ(first.hash, 0xa6eba4be1fdb43cau) << std::hex << "now: 0x" << first.hash;
+    EXPECT_EQ(first.hash, 0xfcd5525252a5d8f5u) << std::hex << "now: 0x" << first.hash;
 }
 
 }  // namespace

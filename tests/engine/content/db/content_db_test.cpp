@@ -61,7 +61,7 @@ TEST(SampleGame, EveryTableAndRootFileIsFilled) {
     EXPECT_EQ(db.palettes.palettes.size(), 2u);
     EXPECT_EQ(db.stats.attributes.size(), 2u);
     EXPECT_EQ(db.stats.skills.size(), 2u);
-    EXPECT_EQ(db.worldState.variables.size(), 6u);
+    EXPECT_EQ(db.worldState.variables.size(), 9u);
     EXPECT_EQ(db.worldState.rules.size(), 1u);
     EXPECT_EQ(db.surveyMap.name, "The Salt Flats");
     EXPECT_EQ(keysOf(db.tiles), (Lines{"rock", "sand"}));
@@ -69,8 +69,8 @@ TEST(SampleGame, EveryTableAndRootFileIsFilled) {
     EXPECT_EQ(keysOf(db.maps), (Lines{"cistern", "wells"}));
     EXPECT_EQ(keysOf(db.prefabs), (Lines{"well_head"}));
     EXPECT_EQ(keysOf(db.perks), (Lines{"steady_hand"}));
-    EXPECT_EQ(keysOf(db.npcTemplates), (Lines{"dealer", "player", "raider", "trader", "warden"}));
-    EXPECT_EQ(keysOf(db.dialogues), (Lines{"dealer_talk", "trader_talk", "warden_greeting"}));
+    EXPECT_EQ(keysOf(db.npcTemplates), (Lines{"dealer", "lookout", "player", "raider", "trader", "warden"}));
+    EXPECT_EQ(keysOf(db.dialogues), (Lines{"dealer_talk", "lookout_talk", "trader_talk", "warden_greeting"}));
     EXPECT_EQ(keysOf(db.items), (Lines{"canteen", "knife", "salt"}));
     EXPECT_EQ(keysOf(db.deathStyles), (Lines{"slump"}));
     EXPECT_EQ(keysOf(db.quests), (Lines{"fix_pump"}));
