@@ -64,9 +64,9 @@ std::vector<Step> script() {
         {ChooseReply{0, {}}, ""},
         {Buy{"salt", 9}, "they don't have that many"},
         {Buy{"salt", 4}, "not enough water"},
-        {Buy{"salt", 2}, ""},
-        {Buy{"salt", 1}, ""},
-        {Sell{"canteen", 1}, ""},
+        {Buy{"salt", 2}, ""},     // 6 L of the 9
+        {Buy{"salt", 1}, ""},     // the last 3
+        {Sell{"canteen", 1}, ""},  // 4 L back
         {Sell{"salt", 5}, "not carrying that"},
         {EndTrade{}, ""},
         {Buy{"salt", 1}, "not trading"},
@@ -78,7 +78,7 @@ std::vector<Step> script() {
         {Attack{}, "", Wait::Turn, "rook"},
         {Attack{}, "not enough AP", Wait::None, "rook"},
         {EndTurn{}, "", Wait::Turn},
-        // Blow for blow until the raider falls, on the third blow of the seventh turn.
+        // Blow for blow until the raider falls, on the third blow of the player's eighth turn.
         {Attack{}, "", Wait::Turn, "rook"},
         {Attack{}, "", Wait::Turn, "rook"},
         {Attack{}, "", Wait::Turn, "rook"},
@@ -254,7 +254,8 @@ TEST(PlayThrough, TheSampleGameReplaysToThePinnedStateHash) {
     // The fight, to the raider's death, the raider's knife landing now and then.
     EXPECT_EQ(eventsOf<BattleStarted>(events).size(), 1u);
     const std::vector<AttackResolved> attacks = eventsOf<AttackResolved>(events);
-    EXPECT_TRUE(std::any_of(attacks.begin(), attacks.end(), [](const AttackResolved& a) { return a.target == 1 && a.hit; }));
+    EXPECT_TRUE(std::any_of(attacks.begin(), attacks.end(),
+                            [](const AttackResolved& attack) { return attack.target == 1 && attack.hit; }));
     EXPECT_LT(state.playerCharacter(0)->combat->hp, 15);
     EXPECT_EQ(eventsOf<Died>(events), (std::vector<Died>{{instanceId(state, "rook"), 1}}));
     EXPECT_EQ(eventsOf<BattleEnded>(events), (std::vector<BattleEnded>{{true}}));
@@ -274,6 +275,7 @@ TEST(PlayThrough, TheSampleGameReplaysToThePinnedStateHash) {
     EXPECT_LT(getVar(&state, *db, "runner_hull"), 20);
     EXPECT_EQ(getVar(&state, *db, "skiff_fight"), 3) << "destroyed";
     EXPECT_FALSE(state.shipBattle);
+    EXPECT_EQ(state.playerCharacter(0)->sheet->xp, 30) << "20 for the raider, 10 for the skiff";
 
     // The bone table: a high lost, a low won, and a high won big enough to be watched.
     EXPECT_EQ(eventsOf<SatAtTable>(events), (std::vector<SatAtTable>{{0, "bones"}}));
