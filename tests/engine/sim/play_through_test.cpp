@@ -1,9 +1,9 @@
 // The sample game played from a new game to a night at the bone table, through the command pipeline
 // and the world tick: a character made, a talk with the warden, the road out over the salt flats to
 // the cistern, a trade, a raider fought to the end, a day closed by the ledger and the papers, a
-// skiff shot apart from the runner's guns, and dice. Every verdict is as scripted, the milestones show the game got there, every replay lands on
-// the same state hash, and that hash is pinned: a change of any rule the game reaches moves the pin
-// and must be looked at.
+// skiff shot apart from the runner's guns, and dice. Every verdict is as scripted, the milestones
+// show the game got there, every replay lands on the same state hash, and that hash is pinned: a
+// change of any rule the game reaches moves the pin and must be looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
