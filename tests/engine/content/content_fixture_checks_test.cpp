@@ -69,7 +69,7 @@ TEST(ContentFixtures, RunThroughEveryRecordCheckUnderEachConfiguration) {
     for (const char* config : {"config/full_config.json", "config/every_root_key.json", "config/rules_full.json",
                                "config/presentation_full.json"}) {
         const ContentDB db(withFile(base, "config.json", fixtureText(config)));
-        ASSERT_EQ(db.maps.size(), 3u) << config;
+        ASSERT_EQ(db.maps.size(), 4u) << config;
         // The fixtures name content the sample game doesn't have, so findings are expected; what
         // matters is that the checks get through them, and that they say the same thing twice.
         const Lines lines = recordCheckLines(db);

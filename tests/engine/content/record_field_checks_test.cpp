@@ -168,6 +168,7 @@ TEST(RecordChecks, SurveyMapItemsWorldStateDialoguesPerks) {
         {"survey map: a width below its bound leaves the places outside", "worldmap.json",
          [](ordered_json& w) { w["width"] = 3; },
          {"error: worldmap.json: width: must be at least 4", "error: worldmap.json: locations[0].pos: outside the survey map",
+          "error: worldmap.json: locations[1].pos: outside the survey map",
           "error: worldmap.json: regions[0]: outside the survey map"}},
         {"survey map: fuel, start and an encounter", "worldmap.json",
          [](ordered_json& w) {
@@ -199,7 +200,7 @@ TEST(RecordChecks, SurveyMapItemsWorldStateDialoguesPerks) {
              w["variables"].push_back({{"id", "Tide"}, {"type", "int"}});
              w["rules"][0]["delayDays"] = 1001;
          },
-         {notAnId("error: worldstate.json: variables[3].id: ", "Tide"),
+         {notAnId("error: worldstate.json: variables[9].id: ", "Tide"),
           "error: worldstate.json: rules[0].delayDays: must be at most 1000"}},
         {"dialogue without nodes", "dialogue/warden_greeting.json",
          [](ordered_json& d) { d["nodes"] = ordered_json::array(); },

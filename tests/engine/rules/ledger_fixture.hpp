@@ -1,6 +1,6 @@
-// A game whose days close with a ledger: the sample game with the town's variables (treasury,
-// salary, debt) and a few more, and player 0's character (entity 1) holding water; writers of the
-// daily lines and of the conditions that decide them.
+// A game whose days close with a ledger: the sample game without its own daily lines and papers,
+// with the town's variables (treasury, salary, debt) and a few more, and player 0's character
+// (entity 1) holding water; writers of the daily lines and of the conditions that decide them.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +50,9 @@ struct LedgerGame {
     GameState state;
 
     explicit LedgerGame(std::int32_t water = 0) {
+        // Each case brings its own lines and papers, so the sample game's own are set aside.
+        db->config.daily.clear();
+        db->config.court.report.clear();
         for (const char* id : {"treasury", "salary", "debt", "water_left", "count"}) {
             WorldVariable variable;
             variable.id = id;

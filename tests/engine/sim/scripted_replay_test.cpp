@@ -10,32 +10,10 @@
 
 #include "engine/sim/command_pipeline.hpp"
 #include "engine/state/state_writer.hpp"
-#include "tests/engine/sim/sim_fixture.hpp"
+#include "tests/engine/sim/creation_fixture.hpp"
 
 namespace bw::test {
 namespace {
-
-// The sample game with what its config lacks for making a character: a background, points to
-// spend and one trait.
-std::unique_ptr<ContentDB> sampleWithCreation() {
-    auto db = sampleGame();
-    GameConfig& config = db->config;
-    Background drifter;
-    drifter.id = "drifter";
-    drifter.name = "Drifter";
-    drifter.attributes = {{"grit", 1}};
-    drifter.skills = {{"blades", 5}};
-    drifter.items = {{"knife", 1}, {"canteen", 3}};
-    drifter.water = 4;
-    drifter.wear = {"knife"};
-    config.backgrounds = {drifter};
-    config.progression.attributePoints = 2;
-    config.progression.tagCount = 1;
-    config.progression.tagBonus = 10;
-    config.progression.traits = {"steady_hand"};
-    config.progression.traitCount = 1;
-    return db;
-}
 
 // Two players, one at the sample map's gate and one in the pump's yard (whose trigger fires once),
 // each with the starting kit and its weapon carried, at full HP, with a seeded generator.

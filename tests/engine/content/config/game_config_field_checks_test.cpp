@@ -347,11 +347,19 @@ TEST(GameConfigFieldChecks, GameModeSectionsOfTheSampleConfig) {
 }
 
 TEST(GameConfigFieldChecks, VariablesNeedTheWorldStateFile) {
-    // Without worldstate.json no variable is known, the sample's price variable included.
+    // Without worldstate.json no variable is known: the sample's price variable, its ship's hull and
+    // fight and its table's tallies included.
     MemorySource source = sampleGameInMemory();
     source.remove("worldstate.json");
     const ContentDB db(source);
-    EXPECT_EQ(validateConfig(db.config, &db), Lines{err("priceVar", "unknown world-state variable 'water_price'")});
+    EXPECT_EQ(validateConfig(db.config, &db),
+              (Lines{err("priceVar", "unknown world-state variable 'water_price'"),
+                     err("ship.hull", "unknown world-state variable 'runner_hull'"),
+                     err("ship.hullMax", "unknown world-state variable 'runner_hull_max'"),
+                     err("ship.ships[0].result", "unknown world-state variable 'skiff_fight'"),
+                     err("tables[0].heatVar", "unknown world-state variable 'bones_heat'"),
+                     err("tables[0].wonVar", "unknown world-state variable 'bones_won'"),
+                     err("tables[0].lostVar", "unknown world-state variable 'bones_lost'")}));
 }
 
 std::string toLowerAscii(std::string text) {
