@@ -47,7 +47,7 @@ std::vector<Step> script() {
     ash.tagged = {"blades"};
     ash.name = "Ash";
     ash.traits = {"steady_hand"};
-    return {
+    std::vector<Step> steps = {
         {ash, ""},
         // Dry Wells: the warden asks about the pump.
         {Interact{"osk"}, "", Wait::Walk},
@@ -78,34 +78,15 @@ std::vector<Step> script() {
         {Attack{}, "", Wait::Turn, "rook"},
         {Attack{}, "not enough AP", Wait::None, "rook"},
         {EndTurn{}, "", Wait::Turn},
-        // Blow for blow until the raider falls, on the third blow of the player's eighth turn.
-        {Attack{}, "", Wait::Turn, "rook"},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {EndTurn{}, "", Wait::Turn},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {EndTurn{}, "", Wait::Turn},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {EndTurn{}, "", Wait::Turn},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {EndTurn{}, "", Wait::Turn},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {EndTurn{}, "", Wait::Turn},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {EndTurn{}, "", Wait::Turn},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {Attack{}, "", Wait::Turn, "rook"},
-        {Attack{}, "", Wait::Turn, "rook"},
+    };
+    // Blow for blow until the raider falls, on the third blow of the player's eighth turn.
+    const Step blow{Attack{}, "", Wait::Turn, "rook"};
+    for (int turn = 0; turn < 6; ++turn) {
+        steps.insert(steps.end(), 3, blow);
+        steps.push_back({EndTurn{}, "", Wait::Turn});
+    }
+    steps.insert(steps.end(), 3, blow);
+    steps.insert(steps.end(), {
         {Attack{}, "nothing to attack", Wait::None, "rook"},
         {EndTurn{}, "not your turn"},
         // The day runs out: the ledger pays the pump share and the papers come.
@@ -137,7 +118,8 @@ std::vector<Step> script() {
         {TableAction{0, 5, 2}, ""},
         {TableAction{4, 0, 0}, ""},
         {TableAction{4, 0, 0}, "not at a table"},
-    };
+    });
+    return steps;
 }
 
 Entity& character(GameState& state) { return *state.playerCharacter(0); }
