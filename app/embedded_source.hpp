@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assets/embedded_files.hpp"
-#include "render/schema/content_source.hpp"
+#include "schema/content_source.hpp"
 
 namespace bw::launcher {
 

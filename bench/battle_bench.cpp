@@ -16,8 +16,8 @@
 #include "engine/rules/character_sheets.hpp"
 #include "engine/rules/combat_values.hpp"
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/battle_turns.hpp"
-#include "engine/sim/enemy_turns.hpp"
+#include "engine/sim/combat/battle_turns.hpp"
+#include "engine/sim/combat/enemy_turns.hpp"
 #include "engine/state/path_search.hpp"
 #include "engine/state/walk_grid.hpp"
 

@@ -24,8 +24,8 @@
 #include "bench/generated_game.hpp"
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/db/folder_source.hpp"
-#include "engine/content/dialogue_checks.hpp"
-#include "engine/content/validate_content.hpp"
+#include "engine/content/checks/dialogue_checks.hpp"
+#include "engine/content/checks/validate_content.hpp"
 
 // ---- Heap accounting: every allocation of the program goes through these ------------------------
 

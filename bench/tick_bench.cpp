@@ -18,7 +18,7 @@
 #include "engine/content/db/folder_source.hpp"
 #include "engine/rules/character_sheets.hpp"
 #include "engine/rules/combat_values.hpp"
-#include "engine/sim/world_tick.hpp"
+#include "engine/sim/tick/world_tick.hpp"
 #include "engine/state/path_search.hpp"
 #include "engine/state/walk_grid.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "render/font.hpp"
 #include "render/sprite_atlas.hpp"
-#include "render/schema/content_source.hpp"
+#include "schema/content_source.hpp"
 
 namespace bw {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "render/schema/field.hpp"
+#include "schema/field.hpp"
 #include "render/texture.hpp"
 
 namespace bw {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "render/schema/field.hpp"
+#include "schema/field.hpp"
 #include "render/texture.hpp"
 
 namespace bw {

@@ -5,7 +5,7 @@
 #include "render/content_source_loaders.hpp"
 #include "render/image_texture.hpp"
 #include "render/renderer.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

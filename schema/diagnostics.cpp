@@ -1,5 +1,5 @@
 // The diagnostics list: appending entries, counting them and their one-line text form.
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 #include <algorithm>
 

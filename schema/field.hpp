@@ -1,7 +1,7 @@
 // How a record type declares its fields: `Field<R, M, K>` binds one FieldInfo row to a member and
 // to the kind that says how the member is read, checked and written; the factories below build
 // the rows, and a record's static `reflect` hands them, in list order, to any visitor. Enumerations
-// give their JSON names once through `EnumNames<E>`. See render/schema/README.md.
+// give their JSON names once through `EnumNames<E>`. See schema/README.md.
 #pragma once
 
 #include <concepts>
@@ -13,8 +13,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "render/schema/field_info.hpp"
-#include "render/schema/read_context.hpp"
+#include "schema/field_info.hpp"
+#include "schema/read_context.hpp"
 
 namespace bw {
 

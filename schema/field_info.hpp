@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

@@ -9,14 +9,14 @@
 #include <string_view>
 #include <utility>
 
-#include "render/schema/diagnostics.hpp"
-#include "render/schema/field.hpp"
-#include "render/schema/field_writer.hpp"
-#include "render/schema/json_text.hpp"
-#include "render/schema/key_path.hpp"
-#include "render/schema/read_context.hpp"
-#include "render/schema/record_reader.hpp"
-#include "render/schema/value_readers.hpp"
+#include "schema/diagnostics.hpp"
+#include "schema/field.hpp"
+#include "schema/field_writer.hpp"
+#include "schema/json_text.hpp"
+#include "schema/key_path.hpp"
+#include "schema/read_context.hpp"
+#include "schema/record_reader.hpp"
+#include "schema/value_readers.hpp"
 
 namespace bw {
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "render/schema/field.hpp"
-#include "render/schema/json_text.hpp"
+#include "schema/field.hpp"
+#include "schema/json_text.hpp"
 
 namespace bw {
 

@@ -1,5 +1,5 @@
 // Parsing JSON text without exceptions and writing the pretty and compact forms.
-#include "render/schema/json_text.hpp"
+#include "schema/json_text.hpp"
 
 #include <utility>
 #include <vector>

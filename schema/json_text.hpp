@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

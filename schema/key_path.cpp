@@ -1,5 +1,5 @@
 // Building key paths for diagnostics.
-#include "render/schema/key_path.hpp"
+#include "schema/key_path.hpp"
 
 #include <charconv>
 

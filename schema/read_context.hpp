@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "render/schema/diagnostics.hpp"
-#include "render/schema/json_text.hpp"
+#include "schema/diagnostics.hpp"
+#include "schema/json_text.hpp"
 
 namespace bw {
 

@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "render/schema/field.hpp"
-#include "render/schema/key_path.hpp"
-#include "render/schema/read_context.hpp"
-#include "render/schema/value_readers.hpp"
+#include "schema/field.hpp"
+#include "schema/key_path.hpp"
+#include "schema/read_context.hpp"
+#include "schema/value_readers.hpp"
 
 namespace bw {
 

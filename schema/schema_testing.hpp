@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "render/schema/record_reader.hpp"
+#include "schema/record_reader.hpp"
 
 namespace bw {
 

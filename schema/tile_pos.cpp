@@ -1,8 +1,8 @@
 // Reading and writing a grid cell through its two-field list.
-#include "render/schema/tile_pos.hpp"
+#include "schema/tile_pos.hpp"
 
-#include "render/schema/field_writer.hpp"
-#include "render/schema/record_reader.hpp"
+#include "schema/field_writer.hpp"
+#include "schema/record_reader.hpp"
 
 namespace bw {
 

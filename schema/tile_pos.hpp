@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "render/schema/field.hpp"
-#include "render/schema/read_context.hpp"
+#include "schema/field.hpp"
+#include "schema/read_context.hpp"
 
 namespace bw {
 

@@ -1,8 +1,8 @@
 // Reading single values and plain lists: integers with their ranges, flags, ids, texts, lists of
 // them and raw JSON values.
-#include "render/schema/value_readers.hpp"
+#include "schema/value_readers.hpp"
 
-#include "render/schema/key_path.hpp"
+#include "schema/key_path.hpp"
 
 #include <limits>
 #include <utility>

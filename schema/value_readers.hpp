@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "render/schema/read_context.hpp"
+#include "schema/read_context.hpp"
 
 namespace bw {
 

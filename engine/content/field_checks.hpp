@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/content/ref_resolver.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "render/schema/field_info.hpp"
+#include "schema/field_info.hpp"
 
 namespace bw {
 

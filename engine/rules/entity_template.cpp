@@ -2,7 +2,7 @@
 #include "engine/rules/entity_template.hpp"
 
 #include "engine/content/find_by_id.hpp"
-#include "engine/content/npc_instancing.hpp"
+#include "engine/content/types/npc_instancing.hpp"
 #include "engine/rules/map_view.hpp"
 #include "engine/state/state_queries.hpp"
 

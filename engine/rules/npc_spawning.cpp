@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/content/clamped_int32.hpp"
-#include "engine/content/npc_instancing.hpp"
+#include "engine/content/types/npc_instancing.hpp"
 #include "engine/rules/character_sheets.hpp"
 #include "engine/rules/combat_values.hpp"
 #include "engine/rules/map_view.hpp"

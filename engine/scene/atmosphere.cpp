@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/content/light_animation.hpp"
-#include "engine/content/palette_colors.hpp"
+#include "engine/content/types/light_animation.hpp"
+#include "engine/content/types/palette_colors.hpp"
 #include "engine/scene/palette_argb.hpp"
 #include "engine/scene/scene_frame.hpp"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/content/map/map_mood.hpp"
-#include "render/schema/tile_pos.hpp"
+#include "schema/tile_pos.hpp"
 #include "render/sprite_atlas.hpp"
 
 namespace bw {

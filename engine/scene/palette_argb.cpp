@@ -1,7 +1,7 @@
 // Content colours resolved for drawing.
 #include "engine/scene/palette_argb.hpp"
 
-#include "engine/content/palette_colors.hpp"
+#include "engine/content/types/palette_colors.hpp"
 
 namespace bw {
 

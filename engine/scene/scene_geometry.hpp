@@ -11,7 +11,7 @@
 #include <span>
 
 #include "render/geometry.hpp"
-#include "render/schema/tile_pos.hpp"
+#include "schema/tile_pos.hpp"
 
 namespace bw::scene {
 

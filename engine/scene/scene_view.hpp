@@ -13,7 +13,7 @@
 
 #include "engine/content/map/facing.hpp"
 #include "render/geometry.hpp"
-#include "render/schema/tile_pos.hpp"
+#include "schema/tile_pos.hpp"
 #include "render/sprite_atlas.hpp"
 
 namespace bw {

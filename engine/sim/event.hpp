@@ -12,7 +12,7 @@
 #include "engine/content/types/item_def.hpp"
 #include "engine/sim/variant_tag.hpp"
 #include "engine/state/ship_battle.hpp"
-#include "render/schema/tile_pos.hpp"
+#include "schema/tile_pos.hpp"
 
 namespace bw {
 

@@ -9,7 +9,7 @@
 
 #include "engine/content/shared/id_value.hpp"
 #include "engine/state/state_field.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

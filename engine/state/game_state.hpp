@@ -20,7 +20,7 @@
 #include "engine/state/story_records.hpp"
 #include "engine/state/table_state.hpp"
 #include "engine/state/talk_trade_battle.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/content/map/facing.hpp"
-#include "render/schema/tile_pos.hpp"
+#include "schema/tile_pos.hpp"
 
 namespace bw {
 

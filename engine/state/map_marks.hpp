@@ -9,7 +9,7 @@
 #include "engine/content/map/facing.hpp"
 #include "engine/content/shared/kit.hpp"
 #include "engine/state/state_field.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

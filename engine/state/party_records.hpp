@@ -13,7 +13,7 @@
 #include "engine/state/character_sheet.hpp"
 #include "engine/state/combat_state.hpp"
 #include "engine/state/state_field.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

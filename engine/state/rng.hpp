@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/state/state_field.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

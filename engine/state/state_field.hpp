@@ -11,8 +11,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "render/schema/field.hpp"
-#include "render/schema/json_text.hpp"
+#include "schema/field.hpp"
+#include "schema/json_text.hpp"
 
 namespace bw {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

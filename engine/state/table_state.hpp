@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/state/state_field.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

@@ -16,7 +16,7 @@
 #include "launcher/library.hpp"
 #include "render/content_source_loaders.hpp"
 #include "render/reference_picture.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 #include "render/software_canvas.hpp"
 #include "render/window.hpp"
 

@@ -9,8 +9,8 @@
 
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/db/memory_source.hpp"
-#include "engine/content/light_animation.hpp"
-#include "engine/content/palette_colors.hpp"
+#include "engine/content/types/light_animation.hpp"
+#include "engine/content/types/palette_colors.hpp"
 
 namespace {
 

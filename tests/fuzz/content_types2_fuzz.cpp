@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/content/dialogue_checks.hpp"
-#include "engine/content/quest_checks.hpp"
+#include "engine/content/checks/dialogue_checks.hpp"
+#include "engine/content/checks/quest_checks.hpp"
 #include "engine/content/types/dialogue.hpp"
 #include "engine/content/types/item_def.hpp"
 #include "engine/content/types/quest_def.hpp"

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "render/schema/schema.hpp"
-#include "tests/render/schema/sample_records.hpp"
+#include "schema/schema.hpp"
+#include "tests/schema/sample_records.hpp"
 
 namespace {
 

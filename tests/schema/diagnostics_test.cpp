@@ -1,7 +1,7 @@
 // The diagnostics list: its one-line text form, counting, searching and appending.
 #include <gtest/gtest.h>
 
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "render/schema/field_overrides.hpp"
-#include "render/schema/schema_testing.hpp"
-#include "tests/render/schema/sample_records.hpp"
+#include "schema/field_overrides.hpp"
+#include "schema/schema_testing.hpp"
+#include "tests/schema/sample_records.hpp"
 
 namespace bw::sample {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "render/schema/schema_testing.hpp"
-#include "tests/render/schema/sample_records.hpp"
+#include "schema/schema_testing.hpp"
+#include "tests/schema/sample_records.hpp"
 
 namespace bw::sample {
 namespace {

@@ -1,8 +1,8 @@
 // Parsing JSON text without exceptions and the two written forms.
 #include <gtest/gtest.h>
 
-#include "render/schema/json_text.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "schema/json_text.hpp"
+#include "schema/schema_testing.hpp"
 
 namespace bw {
 namespace {

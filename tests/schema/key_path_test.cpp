@@ -2,7 +2,7 @@
 // paths into one buffer.
 #include <gtest/gtest.h>
 
-#include "render/schema/key_path.hpp"
+#include "schema/key_path.hpp"
 
 namespace bw {
 namespace {

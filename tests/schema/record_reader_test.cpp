@@ -3,8 +3,8 @@
 // depth limit on records nested in records.
 #include <gtest/gtest.h>
 
-#include "render/schema/schema_testing.hpp"
-#include "tests/render/schema/sample_records.hpp"
+#include "schema/schema_testing.hpp"
+#include "tests/schema/sample_records.hpp"
 
 namespace bw::sample {
 namespace {

@@ -1,8 +1,8 @@
 // A grid cell read through its two-field list, as every TilePos member of the content is read.
 #include <gtest/gtest.h>
 
-#include "render/schema/schema_testing.hpp"
-#include "render/schema/tile_pos.hpp"
+#include "schema/schema_testing.hpp"
+#include "schema/tile_pos.hpp"
 
 namespace bw {
 namespace {

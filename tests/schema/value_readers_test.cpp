@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "render/schema/schema.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "schema/schema.hpp"
+#include "schema/schema_testing.hpp"
 
 namespace bw {
 namespace {

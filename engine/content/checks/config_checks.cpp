@@ -1,13 +1,13 @@
 // The checks of config.json that look at more than one field, and of what templates name in it.
-#include "engine/content/config_checks.hpp"
+#include "engine/content/checks/config_checks.hpp"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/content/find_by_id.hpp"
-#include "engine/content/reputation_checks.hpp"
+#include "engine/content/checks/reputation_checks.hpp"
 #include "engine/content/shared/condition_checks.hpp"
-#include "render/schema/key_path.hpp"
+#include "schema/key_path.hpp"
 
 namespace bw {
 

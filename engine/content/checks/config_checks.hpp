@@ -8,7 +8,7 @@
 #include "engine/content/config/game_config.hpp"
 #include "engine/content/types/npc_template.hpp"
 #include "engine/content/types/world_state.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

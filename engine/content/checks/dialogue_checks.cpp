@@ -1,5 +1,5 @@
 // The checks of a dialogue's nodes, choices and reachability.
-#include "engine/content/dialogue_checks.hpp"
+#include "engine/content/checks/dialogue_checks.hpp"
 
 #include <map>
 #include <set>

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/content/types/dialogue.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

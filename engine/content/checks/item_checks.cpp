@@ -1,5 +1,5 @@
 // The checks of one item definition.
-#include "engine/content/item_checks.hpp"
+#include "engine/content/checks/item_checks.hpp"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 
 #include "engine/content/types/item_def.hpp"
 #include "engine/content/types/stats_file.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

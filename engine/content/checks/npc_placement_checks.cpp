@@ -1,11 +1,11 @@
 // Checking map placements through their resolved templates.
-#include "engine/content/npc_placement_checks.hpp"
+#include "engine/content/checks/npc_placement_checks.hpp"
 
 #include <string>
 
-#include "engine/content/npc_instancing.hpp"
-#include "engine/content/record_field_checks.hpp"
-#include "engine/content/stats_checks.hpp"
+#include "engine/content/types/npc_instancing.hpp"
+#include "engine/content/checks/record_field_checks.hpp"
+#include "engine/content/checks/stats_checks.hpp"
 
 namespace bw {
 

@@ -1,5 +1,5 @@
 // The checks of a perk's ranks and exclusions.
-#include "engine/content/perk_checks.hpp"
+#include "engine/content/checks/perk_checks.hpp"
 
 #include <algorithm>
 #include <string>

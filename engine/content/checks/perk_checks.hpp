@@ -6,7 +6,7 @@
 
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/types/perk_def.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

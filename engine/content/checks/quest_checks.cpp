@@ -1,5 +1,5 @@
 // The checks of a quest's stages and transitions.
-#include "engine/content/quest_checks.hpp"
+#include "engine/content/checks/quest_checks.hpp"
 
 #include <set>
 #include <string>

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/content/types/quest_def.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

@@ -1,13 +1,13 @@
 // The checks of a quest's objectives and stage targets.
-#include "engine/content/quest_target_checks.hpp"
+#include "engine/content/checks/quest_target_checks.hpp"
 
 #include <string>
 
 #include "engine/content/find_by_id.hpp"
 #include "engine/content/referenced_map.hpp"
 #include "engine/content/shared/condition_checks.hpp"
-#include "engine/content/variable_texts.hpp"
-#include "render/schema/key_path.hpp"
+#include "engine/content/checks/variable_texts.hpp"
+#include "schema/key_path.hpp"
 
 namespace bw {
 

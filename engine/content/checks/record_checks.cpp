@@ -1,12 +1,12 @@
 // The checks of single records that the validate-all pass makes itself.
-#include "engine/content/record_checks.hpp"
+#include "engine/content/checks/record_checks.hpp"
 
 #include <string>
 
 #include "engine/content/minigames.hpp"
 #include "engine/content/referenced_map.hpp"
 #include "engine/content/shared/condition_checks.hpp"
-#include "render/schema/key_path.hpp"
+#include "schema/key_path.hpp"
 
 namespace bw {
 

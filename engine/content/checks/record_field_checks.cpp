@@ -1,6 +1,6 @@
 // The named field walks of the content records: each is the validating visitor over the record's
 // own field list, the one its reader walks.
-#include "engine/content/record_field_checks.hpp"
+#include "engine/content/checks/record_field_checks.hpp"
 
 namespace bw {
 

@@ -8,7 +8,7 @@
 
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/field_checks.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

@@ -1,5 +1,5 @@
 // The walk of every condition and effect in content for references into other records.
-#include "engine/content/reference_checks.hpp"
+#include "engine/content/checks/reference_checks.hpp"
 
 #include <cstdint>
 #include <string>

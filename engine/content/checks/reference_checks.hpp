@@ -9,7 +9,7 @@
 
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/shared/effects.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

@@ -1,10 +1,10 @@
 // The checks of the reputation tier list.
-#include "engine/content/reputation_checks.hpp"
+#include "engine/content/checks/reputation_checks.hpp"
 
 #include <set>
 #include <string>
 
-#include "render/schema/key_path.hpp"
+#include "schema/key_path.hpp"
 
 namespace bw {
 

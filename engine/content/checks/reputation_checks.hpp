@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/content/config/reputation_day_cycle.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

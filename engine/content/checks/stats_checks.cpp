@@ -1,5 +1,5 @@
 // The checks of stats.json and of NPC templates' stat values.
-#include "engine/content/stats_checks.hpp"
+#include "engine/content/checks/stats_checks.hpp"
 
 #include <set>
 #include <string>

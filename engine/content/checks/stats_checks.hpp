@@ -9,7 +9,7 @@
 #include "engine/content/shared/id_value.hpp"
 #include "engine/content/types/npc_template.hpp"
 #include "engine/content/types/stats_file.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

@@ -1,5 +1,5 @@
 // The checks of the survey map's locations, regions and encounters.
-#include "engine/content/survey_map_checks.hpp"
+#include "engine/content/checks/survey_map_checks.hpp"
 
 #include <set>
 #include <string>

@@ -7,7 +7,7 @@
 
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/types/survey_map.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

@@ -1,25 +1,25 @@
 // The validate-all pass: the steps in their order. Every check it runs lives in its own file.
-#include "engine/content/validate_content.hpp"
+#include "engine/content/checks/validate_content.hpp"
 
 #include <string>
 
 #include "engine/content/config/game_config_field_checks.hpp"
-#include "engine/content/config_checks.hpp"
+#include "engine/content/checks/config_checks.hpp"
 #include "engine/content/db/record_files.hpp"
-#include "engine/content/dialogue_checks.hpp"
-#include "engine/content/item_checks.hpp"
+#include "engine/content/checks/dialogue_checks.hpp"
+#include "engine/content/checks/item_checks.hpp"
 #include "engine/content/map/map_checks.hpp"
-#include "engine/content/npc_placement_checks.hpp"
-#include "engine/content/palette_colors.hpp"
-#include "engine/content/perk_checks.hpp"
-#include "engine/content/quest_checks.hpp"
-#include "engine/content/quest_target_checks.hpp"
-#include "engine/content/record_checks.hpp"
-#include "engine/content/record_field_checks.hpp"
-#include "engine/content/reference_checks.hpp"
-#include "engine/content/stats_checks.hpp"
-#include "engine/content/survey_map_checks.hpp"
-#include "engine/content/world_state_checks.hpp"
+#include "engine/content/checks/npc_placement_checks.hpp"
+#include "engine/content/types/palette_colors.hpp"
+#include "engine/content/checks/perk_checks.hpp"
+#include "engine/content/checks/quest_checks.hpp"
+#include "engine/content/checks/quest_target_checks.hpp"
+#include "engine/content/checks/record_checks.hpp"
+#include "engine/content/checks/record_field_checks.hpp"
+#include "engine/content/checks/reference_checks.hpp"
+#include "engine/content/checks/stats_checks.hpp"
+#include "engine/content/checks/survey_map_checks.hpp"
+#include "engine/content/checks/world_state_checks.hpp"
 
 namespace bw {
 

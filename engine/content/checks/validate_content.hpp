@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/content/db/content_db.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

@@ -1,5 +1,5 @@
 // Values of world variables as text, and the unknown tokens of a text template.
-#include "engine/content/variable_texts.hpp"
+#include "engine/content/checks/variable_texts.hpp"
 
 namespace bw {
 

@@ -1,5 +1,5 @@
 // The checks of the world state's variables and rules.
-#include "engine/content/world_state_checks.hpp"
+#include "engine/content/checks/world_state_checks.hpp"
 
 #include <set>
 #include <string>

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/content/types/world_state.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

@@ -9,7 +9,7 @@
 
 #include "engine/content/shared/id_value.hpp"
 #include "engine/content/shared/kit.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

@@ -30,7 +30,7 @@
 #include "engine/content/config/writ_book.hpp"
 #include "engine/content/shared/job_text.hpp"
 #include "engine/content/shared/kit.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/content/shared/condition.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

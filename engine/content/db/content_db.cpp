@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/content/palette_colors.hpp"
-#include "engine/content/validate_content.hpp"
+#include "engine/content/types/palette_colors.hpp"
+#include "engine/content/checks/validate_content.hpp"
 
 namespace bw {
 

@@ -24,8 +24,8 @@
 #include "engine/content/types/survey_map.hpp"
 #include "engine/content/types/tile_def.hpp"
 #include "engine/content/types/world_state.hpp"
-#include "render/schema/content_source.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/content_source.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

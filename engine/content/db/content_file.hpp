@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "engine/content/map/map_doc.hpp"
-#include "render/schema/content_source.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/content_source.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

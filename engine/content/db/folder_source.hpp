@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "render/schema/content_source.hpp"
+#include "schema/content_source.hpp"
 
 namespace bw {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "render/schema/content_source.hpp"
+#include "schema/content_source.hpp"
 
 namespace bw {
 

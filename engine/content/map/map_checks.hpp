@@ -7,7 +7,7 @@
 
 #include "engine/content/map/map_doc.hpp"
 #include "engine/content/ref_resolver.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

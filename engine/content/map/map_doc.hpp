@@ -17,7 +17,7 @@
 #include "engine/content/map/map_zone.hpp"
 #include "engine/content/map/object_placement.hpp"
 #include "engine/content/map/point_placements.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

@@ -10,7 +10,7 @@
 
 #include "engine/content/shared/condition.hpp"
 #include "engine/content/types/light_def.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

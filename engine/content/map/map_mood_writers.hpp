@@ -7,7 +7,7 @@
 
 #include "engine/content/map/map_mood.hpp"
 #include "engine/content/types/light_def.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

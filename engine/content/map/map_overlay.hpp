@@ -9,7 +9,7 @@
 #include "engine/content/map/map_grid.hpp"
 #include "engine/content/map/object_placement.hpp"
 #include "engine/content/shared/condition.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

@@ -11,7 +11,7 @@
 #include "engine/content/map/facing.hpp"
 #include "engine/content/shared/condition.hpp"
 #include "engine/content/shared/kit.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

@@ -6,7 +6,7 @@
 
 #include "engine/content/map/facing.hpp"
 #include "engine/content/map/object_placement.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

@@ -5,7 +5,7 @@
 
 #include "engine/content/map/map_trigger.hpp"
 #include "engine/content/map/map_zone.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

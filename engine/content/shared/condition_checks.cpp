@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "render/schema/key_path.hpp"
-#include "render/schema/read_context.hpp"
+#include "schema/key_path.hpp"
+#include "schema/read_context.hpp"
 
 namespace bw {
 

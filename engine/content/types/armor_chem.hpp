@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/content/shared/id_value.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

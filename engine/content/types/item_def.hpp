@@ -11,7 +11,7 @@
 #include "engine/content/shared/attack_profile.hpp"
 #include "engine/content/shared/effects.hpp"
 #include "engine/content/types/armor_chem.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

@@ -1,6 +1,6 @@
 // Light animation: pulse, flicker and colour cycling. Doubles become integers only through trunc or
 // floor followed by a Euclidean modulo, so no time or seed can make a conversion overflow.
-#include "engine/content/light_animation.hpp"
+#include "engine/content/types/light_animation.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // Instancing NPC templates for map placements through the template's field list.
-#include "engine/content/npc_instancing.hpp"
+#include "engine/content/types/npc_instancing.hpp"
 
 #include <string>
 
-#include "render/schema/field_overrides.hpp"
+#include "schema/field_overrides.hpp"
 
 namespace bw {
 

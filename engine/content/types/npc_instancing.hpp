@@ -10,8 +10,8 @@
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/map/point_placements.hpp"
 #include "engine/content/types/npc_template.hpp"
-#include "render/schema/diagnostics.hpp"
-#include "render/schema/json_text.hpp"
+#include "schema/diagnostics.hpp"
+#include "schema/json_text.hpp"
 
 namespace bw {
 
@@ -22,7 +22,7 @@ std::optional<NpcTemplate> resolveNpcTemplate(const ContentDB& db, const NpcPlac
                                               Diagnostics& diagnostics, std::string_view file, std::string_view path);
 
 // A new template: the stored one with whole members replaced by the overrides object's members
-// (`applyFieldOverrides` of render/schema/field_overrides.hpp); `path` is that of the overrides value.
+// (`applyFieldOverrides` of schema/field_overrides.hpp); `path` is that of the overrides value.
 NpcTemplate applyOverrides(const NpcTemplate& stored, const ordered_json& overrides, Diagnostics& diagnostics,
                            std::string_view file, std::string_view path);
 

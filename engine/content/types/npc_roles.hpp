@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/content/shared/effects.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

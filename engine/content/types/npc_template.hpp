@@ -13,7 +13,7 @@
 #include "engine/content/shared/id_value.hpp"
 #include "engine/content/shared/kit.hpp"
 #include "engine/content/types/npc_roles.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

@@ -10,7 +10,7 @@
 #include "engine/content/shared/kit.hpp"
 #include "engine/content/types/npc_roles.hpp"
 #include "engine/content/types/npc_template.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

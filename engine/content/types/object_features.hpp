@@ -13,7 +13,7 @@
 #include "engine/content/shared/effects.hpp"
 #include "engine/content/shared/job_text.hpp"
 #include "engine/content/shared/kit.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

@@ -1,5 +1,5 @@
 // Palette colour lookups and the checks of palettes.json.
-#include "engine/content/palette_colors.hpp"
+#include "engine/content/types/palette_colors.hpp"
 
 #include <set>
 #include <string>

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/content/types/palette_file.hpp"
-#include "render/schema/diagnostics.hpp"
+#include "schema/diagnostics.hpp"
 
 namespace bw {
 

@@ -9,7 +9,7 @@
 
 #include "engine/content/shared/condition.hpp"
 #include "engine/content/types/perk_effects.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

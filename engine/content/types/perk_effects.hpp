@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

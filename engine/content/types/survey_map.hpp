@@ -11,7 +11,7 @@
 
 #include "engine/content/types/survey_location.hpp"
 #include "engine/content/types/survey_region.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

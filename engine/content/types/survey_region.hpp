@@ -12,7 +12,7 @@
 
 #include "engine/content/shared/condition.hpp"
 #include "engine/content/shared/effects.hpp"
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw {
 

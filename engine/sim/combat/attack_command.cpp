@@ -1,4 +1,4 @@
-#include "engine/sim/attack_command.hpp"
+#include "engine/sim/combat/attack_command.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -8,10 +8,10 @@
 #include "engine/rules/body_plans.hpp"
 #include "engine/rules/entity_template.hpp"
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/attack_resolution.hpp"
-#include "engine/sim/battle_turns.hpp"
-#include "engine/sim/command_checks.hpp"
-#include "engine/sim/morale_and_capture.hpp"
+#include "engine/sim/combat/attack_resolution.hpp"
+#include "engine/sim/combat/battle_turns.hpp"
+#include "engine/sim/command/command_checks.hpp"
+#include "engine/sim/combat/morale_and_capture.hpp"
 
 namespace bw {
 

@@ -1,6 +1,6 @@
 // Damage is worked out in 64 bits and clamped before it is kept: percent factors of content and a
 // critical's multiplier can carry a product past the int32 range.
-#include "engine/sim/attack_resolution.hpp"
+#include "engine/sim/combat/attack_resolution.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -13,10 +13,10 @@
 #include "engine/rules/entity_template.hpp"
 #include "engine/rules/hit_chance.hpp"
 #include "engine/rules/perk_effects.hpp"
-#include "engine/sim/battle_turns.hpp"
-#include "engine/sim/deaths.hpp"
-#include "engine/sim/effect_runner.hpp"
-#include "engine/sim/morale_and_capture.hpp"
+#include "engine/sim/combat/battle_turns.hpp"
+#include "engine/sim/combat/deaths.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
+#include "engine/sim/combat/morale_and_capture.hpp"
 #include "engine/state/attack_supplies.hpp"
 #include "engine/state/ground_drops.hpp"
 #include "engine/state/item_stacks.hpp"

@@ -1,5 +1,5 @@
 // Battle start, turn order, rounds and the battle's tick step.
-#include "engine/sim/battle_turns.hpp"
+#include "engine/sim/combat/battle_turns.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -12,8 +12,8 @@
 #include "engine/rules/map_view.hpp"
 #include "engine/rules/perk_effects.hpp"
 #include "engine/rules/reputation.hpp"
-#include "engine/sim/command_checks.hpp"
-#include "engine/sim/enemy_turns.hpp"
+#include "engine/sim/command/command_checks.hpp"
+#include "engine/sim/combat/enemy_turns.hpp"
 #include "engine/state/path_search.hpp"
 
 namespace bw {

@@ -1,6 +1,6 @@
 // The steps of a death run in a fixed order; the entity is looked up again after anything that
 // runs content (a boss's death effects), since effects may add or remove entities.
-#include "engine/sim/deaths.hpp"
+#include "engine/sim/combat/deaths.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,10 +13,10 @@
 #include "engine/rules/entity_template.hpp"
 #include "engine/rules/map_view.hpp"
 #include "engine/rules/perk_effects.hpp"
-#include "engine/sim/battle_turns.hpp"
-#include "engine/sim/capture_state.hpp"
-#include "engine/sim/effect_runner.hpp"
-#include "engine/sim/experience.hpp"
+#include "engine/sim/combat/battle_turns.hpp"
+#include "engine/sim/effects/capture_state.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
+#include "engine/sim/effects/experience.hpp"
 #include "engine/state/ground_drops.hpp"
 #include "engine/state/line_of_sight.hpp"
 #include "engine/state/side_rng.hpp"

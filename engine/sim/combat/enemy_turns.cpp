@@ -1,5 +1,5 @@
 // One action of a combatant the engine plays: run, walk or attack.
-#include "engine/sim/enemy_turns.hpp"
+#include "engine/sim/combat/enemy_turns.hpp"
 
 #include <algorithm>
 #include <deque>
@@ -11,10 +11,10 @@
 #include "engine/rules/attack_values.hpp"
 #include "engine/rules/entity_template.hpp"
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/attack_resolution.hpp"
-#include "engine/sim/battle_turns.hpp"
-#include "engine/sim/capture_state.hpp"
-#include "engine/sim/command_checks.hpp"
+#include "engine/sim/combat/attack_resolution.hpp"
+#include "engine/sim/combat/battle_turns.hpp"
+#include "engine/sim/effects/capture_state.hpp"
+#include "engine/sim/command/command_checks.hpp"
 #include "engine/state/path_search.hpp"
 #include "engine/state/walk_grid.hpp"
 

@@ -1,5 +1,5 @@
 // Morale, downing, irons and the capture effects key.
-#include "engine/sim/morale_and_capture.hpp"
+#include "engine/sim/combat/morale_and_capture.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -7,9 +7,9 @@
 
 #include "engine/rules/combat_values.hpp"
 #include "engine/rules/entity_template.hpp"
-#include "engine/sim/battle_turns.hpp"
-#include "engine/sim/capture_state.hpp"
-#include "engine/sim/deaths.hpp"
+#include "engine/sim/combat/battle_turns.hpp"
+#include "engine/sim/effects/capture_state.hpp"
+#include "engine/sim/combat/deaths.hpp"
 #include "engine/state/item_stacks.hpp"
 
 namespace bw {

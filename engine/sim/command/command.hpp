@@ -12,7 +12,7 @@
 
 #include "engine/content/shared/id_value.hpp"
 #include "engine/sim/variant_tag.hpp"
-#include "render/schema/tile_pos.hpp"
+#include "schema/tile_pos.hpp"
 
 namespace bw {
 

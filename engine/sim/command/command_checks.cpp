@@ -1,10 +1,10 @@
 // The conditions behind the shared refusals.
-#include "engine/sim/command_checks.hpp"
+#include "engine/sim/command/command_checks.hpp"
 
 #include <algorithm>
 #include <limits>
 
-#include "engine/sim/command_verdict.hpp"
+#include "engine/sim/command/command_verdict.hpp"
 #include "engine/state/item_stacks.hpp"
 
 namespace bw {

@@ -5,11 +5,23 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "engine/content/db/content_db.hpp"
+#include "engine/rules/map_view.hpp"
 #include "engine/state/game_state.hpp"
 
 namespace bw {
+
+// The acting player's character and the current map as the players find it now: what a command that
+// acts on the map looks up first. `character` or `map` is null when missing; `view` keeps alive the
+// live copy `map` may point into, so hold the whole record while `map` is used.
+template <class Character>
+struct ActorOnMap {
+    Character* character = nullptr;
+    const MapDoc* map = nullptr;
+    MapView view;
+};
 
 template <class State>
 struct CommandContextOf {
@@ -20,6 +32,12 @@ struct CommandContextOf {
     // The acting player's slot and character; null when missing.
     auto* slot() const { return state.findPlayer(player); }
     auto* character() const { return state.playerCharacter(player); }
+    auto actorOnMap() const {
+        using Character = std::remove_pointer_t<decltype(character())>;
+        MapView view = currentMapDoc(state, db);
+        const MapDoc* map = view.map();
+        return ActorOnMap<Character>{character(), map, std::move(view)};
+    }
 
     // An applier may hand its context to anything that reads only.
     operator CommandContextOf<const GameState>() const

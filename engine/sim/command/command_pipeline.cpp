@@ -1,8 +1,8 @@
 // Command validation and application through the command table.
-#include "engine/sim/command_pipeline.hpp"
+#include "engine/sim/command/command_pipeline.hpp"
 
-#include "engine/sim/command_table.hpp"
-#include "engine/sim/map_triggers.hpp"
+#include "engine/sim/command/command_table.hpp"
+#include "engine/sim/effects/map_triggers.hpp"
 
 namespace bw {
 namespace {

@@ -1,27 +1,27 @@
 // The command table. One line per command, in tag order: a built family registers its pair with
 // commandEntry<Alternative, validateX, applyX>("X").
-#include "engine/sim/command_table.hpp"
+#include "engine/sim/command/command_table.hpp"
 
 #include <cassert>
 #include <string>
 
-#include "engine/sim/attack_command.hpp"
-#include "engine/sim/character_commands.hpp"
-#include "engine/sim/container_commands.hpp"
-#include "engine/sim/conversation_commands.hpp"
-#include "engine/sim/decoration_commands.hpp"
-#include "engine/sim/equipment_commands.hpp"
-#include "engine/sim/interact_command.hpp"
-#include "engine/sim/item_commands.hpp"
-#include "engine/sim/pick_lock_command.hpp"
-#include "engine/sim/ship_orders.hpp"
-#include "engine/sim/table_play.hpp"
-#include "engine/sim/table_seat.hpp"
-#include "engine/sim/task_commands.hpp"
-#include "engine/sim/trade_commands.hpp"
-#include "engine/sim/travel_command.hpp"
-#include "engine/sim/use_item_command.hpp"
-#include "engine/sim/walking_commands.hpp"
+#include "engine/sim/combat/attack_command.hpp"
+#include "engine/sim/party/character_commands.hpp"
+#include "engine/sim/items/container_commands.hpp"
+#include "engine/sim/interaction/conversation_commands.hpp"
+#include "engine/sim/items/decoration_commands.hpp"
+#include "engine/sim/items/equipment_commands.hpp"
+#include "engine/sim/interaction/interact_command.hpp"
+#include "engine/sim/items/item_commands.hpp"
+#include "engine/sim/interaction/pick_lock_command.hpp"
+#include "engine/sim/ships/ship_orders.hpp"
+#include "engine/sim/tables/table_play.hpp"
+#include "engine/sim/tables/table_seat.hpp"
+#include "engine/sim/interaction/task_commands.hpp"
+#include "engine/sim/items/trade_commands.hpp"
+#include "engine/sim/start/travel_command.hpp"
+#include "engine/sim/items/use_item_command.hpp"
+#include "engine/sim/start/walking_commands.hpp"
 
 namespace bw {
 namespace {

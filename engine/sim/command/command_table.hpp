@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/sim/command.hpp"
-#include "engine/sim/command_context.hpp"
-#include "engine/sim/command_verdict.hpp"
+#include "engine/sim/command/command.hpp"
+#include "engine/sim/command/command_context.hpp"
+#include "engine/sim/command/command_verdict.hpp"
 #include "engine/sim/event.hpp"
 
 namespace bw {

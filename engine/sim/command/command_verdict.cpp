@@ -1,5 +1,5 @@
 // Refusing a command: a refusal always says why.
-#include "engine/sim/command_verdict.hpp"
+#include "engine/sim/command/command_verdict.hpp"
 
 #include <cassert>
 

@@ -1,7 +1,7 @@
 // Mirroring a capture into the template's world variable.
-#include "engine/sim/capture_state.hpp"
+#include "engine/sim/effects/capture_state.hpp"
 
-#include "engine/sim/var_changes.hpp"
+#include "engine/sim/effects/var_changes.hpp"
 
 namespace bw {
 

@@ -1,5 +1,5 @@
 // The effect runner: each key of an outcome as its own step, run in a fixed order.
-#include "engine/sim/effect_runner.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -13,15 +13,15 @@
 #include "engine/rules/perk_effects.hpp"
 #include "engine/rules/reputation.hpp"
 #include "engine/rules/text_templates.hpp"
-#include "engine/sim/conversation_end.hpp"
-#include "engine/sim/deaths.hpp"
-#include "engine/sim/experience.hpp"
-#include "engine/sim/morale_and_capture.hpp"
-#include "engine/sim/party.hpp"
-#include "engine/sim/quest_stages.hpp"
-#include "engine/sim/ship_fight.hpp"
-#include "engine/sim/table_seat.hpp"
-#include "engine/sim/var_changes.hpp"
+#include "engine/sim/interaction/conversation_end.hpp"
+#include "engine/sim/combat/deaths.hpp"
+#include "engine/sim/effects/experience.hpp"
+#include "engine/sim/combat/morale_and_capture.hpp"
+#include "engine/sim/party/party.hpp"
+#include "engine/sim/effects/quest_stages.hpp"
+#include "engine/sim/ships/ship_fight.hpp"
+#include "engine/sim/tables/table_seat.hpp"
+#include "engine/sim/effects/var_changes.hpp"
 #include "engine/state/day_clock.hpp"
 #include "engine/state/item_stacks.hpp"
 #include "engine/state/state_queries.hpp"

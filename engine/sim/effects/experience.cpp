@@ -1,5 +1,5 @@
 // Experience and levels.
-#include "engine/sim/experience.hpp"
+#include "engine/sim/effects/experience.hpp"
 
 #include <algorithm>
 #include <string>

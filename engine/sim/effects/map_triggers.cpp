@@ -1,5 +1,5 @@
 // Map triggers: collecting candidates from zones and events, then firing them.
-#include "engine/sim/map_triggers.hpp"
+#include "engine/sim/effects/map_triggers.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "engine/content/map/map_doc.hpp"
 #include "engine/rules/condition_evaluation.hpp"
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/effect_runner.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
 #include "engine/state/state_queries.hpp"
 
 namespace bw {

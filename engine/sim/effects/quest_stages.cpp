@@ -1,11 +1,11 @@
 // Quest stages.
-#include "engine/sim/quest_stages.hpp"
+#include "engine/sim/effects/quest_stages.hpp"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/content/types/quest_def.hpp"
-#include "engine/sim/effect_runner.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
 
 namespace bw {
 namespace {

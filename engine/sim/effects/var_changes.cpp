@@ -1,5 +1,5 @@
 // Variable changes of an outcome, with their `VarChanged` events.
-#include "engine/sim/var_changes.hpp"
+#include "engine/sim/effects/var_changes.hpp"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 // Opening a conversation and entering its nodes.
-#include "engine/sim/conversation.hpp"
+#include "engine/sim/interaction/conversation.hpp"
 
 #include <optional>
 #include <string>
 
 #include "engine/rules/entity_template.hpp"
-#include "engine/sim/conversation_end.hpp"
-#include "engine/sim/effect_runner.hpp"
-#include "engine/sim/experience.hpp"
+#include "engine/sim/interaction/conversation_end.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
+#include "engine/sim/effects/experience.hpp"
 
 namespace bw {
 

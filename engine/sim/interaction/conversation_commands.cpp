@@ -1,6 +1,6 @@
 // A node without replies still takes reply 0, which ends the talk: refusing it would leave the
 // player stuck in a conversation that offers nothing to pick.
-#include "engine/sim/conversation_commands.hpp"
+#include "engine/sim/interaction/conversation_commands.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,12 +11,12 @@
 #include "engine/rules/condition_evaluation.hpp"
 #include "engine/rules/conversation_queries.hpp"
 #include "engine/rules/perk_effects.hpp"
-#include "engine/sim/command_checks.hpp"
-#include "engine/sim/conversation.hpp"
-#include "engine/sim/conversation_end.hpp"
-#include "engine/sim/effect_runner.hpp"
-#include "engine/sim/experience.hpp"
-#include "engine/sim/map_entry.hpp"
+#include "engine/sim/command/command_checks.hpp"
+#include "engine/sim/interaction/conversation.hpp"
+#include "engine/sim/interaction/conversation_end.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
+#include "engine/sim/effects/experience.hpp"
+#include "engine/sim/start/map_entry.hpp"
 
 namespace bw {
 namespace {

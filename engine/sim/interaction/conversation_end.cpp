@@ -1,5 +1,5 @@
 // Ending a conversation.
-#include "engine/sim/conversation_end.hpp"
+#include "engine/sim/interaction/conversation_end.hpp"
 
 #include <algorithm>
 

@@ -1,27 +1,25 @@
 // The target is resolved as the acting player sees the map (co-op items kept for another player
 // are not there for this one), the same way in the validator and the applier.
-#include "engine/sim/interact_command.hpp"
+#include "engine/sim/interaction/interact_command.hpp"
 
 #include <optional>
 
 #include "engine/rules/interact_target.hpp"
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/command_checks.hpp"
-#include "engine/sim/interaction.hpp"
+#include "engine/sim/command/command_checks.hpp"
+#include "engine/sim/interaction/interaction.hpp"
 #include "engine/state/path_search.hpp"
 
 namespace bw {
 
 CommandVerdict validateInteract(const CommandContext& context, const Interact& command) {
     const GameState& state = context.state;
-    const Entity* character = context.character();
+    const auto [character, map, view] = context.actorOnMap();
     if (!character) return CommandVerdict::refuse(refusal::kNoCharacter);
     if (isDead(*character)) return CommandVerdict::refuse(refusal::kDead);
     if (inConversation(state, context.player)) return CommandVerdict::refuse(refusal::kInConversation);
     if (isTrading(state, context.player)) return CommandVerdict::refuse(refusal::kTrading);
     if (state.battle) return CommandVerdict::refuse(refusal::kNotDuringFight);
-    const MapView view = currentMapDoc(state, context.db);
-    const MapDoc* map = view.map();
     if (!map) return CommandVerdict::refuse(refusal::kMapNotLoaded);
     const std::optional<InteractTarget> target =
         findInteractTarget(state, context.db, *map, command.target, context.player);

@@ -1,5 +1,5 @@
 // The uses of things, by the kind of thing: a ground item, a corpse, a living NPC, an object.
-#include "engine/sim/interaction.hpp"
+#include "engine/sim/interaction/interaction.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -7,7 +7,7 @@
 
 #include "engine/content/clamped_int32.hpp"
 #include "engine/content/find_by_id.hpp"
-#include "engine/content/npc_instancing.hpp"
+#include "engine/content/types/npc_instancing.hpp"
 #include "engine/content/types/object_template.hpp"
 #include "engine/rules/barks.hpp"
 #include "engine/rules/combat_values.hpp"
@@ -15,9 +15,9 @@
 #include "engine/rules/ground_item_visibility.hpp"
 #include "engine/rules/reputation.hpp"
 #include "engine/rules/task_allowed.hpp"
-#include "engine/sim/conversation.hpp"
-#include "engine/sim/locks.hpp"
-#include "engine/sim/morale_and_capture.hpp"
+#include "engine/sim/interaction/conversation.hpp"
+#include "engine/sim/interaction/locks.hpp"
+#include "engine/sim/combat/morale_and_capture.hpp"
 #include "engine/state/day_clock.hpp"
 #include "engine/state/item_stacks.hpp"
 

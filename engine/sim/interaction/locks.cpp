@@ -1,7 +1,7 @@
 // A key opens for the whole party: whichever player carries it, the actor (an NPC or companion too)
 // gets through. The minigame is only ever offered to a player's own character, since only a player
 // can play it; everyone else falls back to the plain test.
-#include "engine/sim/locks.hpp"
+#include "engine/sim/interaction/locks.hpp"
 
 #include <optional>
 #include <string>
@@ -9,7 +9,7 @@
 #include "engine/content/db/content_names.hpp"
 #include "engine/rules/lock_info.hpp"
 #include "engine/rules/perk_effects.hpp"
-#include "engine/sim/command_checks.hpp"
+#include "engine/sim/command/command_checks.hpp"
 
 namespace bw {
 namespace {

@@ -1,22 +1,20 @@
 // Like WorkAt, a won minigame is honoured one cell beyond reach: the character may have taken a step
 // while the game played it. Whether the skill is good enough was the minigame's to decide; the
 // validator only asks that the character has some skill near enough to have been offered it.
-#include "engine/sim/pick_lock_command.hpp"
+#include "engine/sim/interaction/pick_lock_command.hpp"
 
 #include "engine/content/db/content_names.hpp"
 #include "engine/rules/lock_info.hpp"
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/command_checks.hpp"
-#include "engine/sim/interaction.hpp"
+#include "engine/sim/command/command_checks.hpp"
+#include "engine/sim/interaction/interaction.hpp"
 
 namespace bw {
 
 CommandVerdict validatePickLock(const CommandContext& context, const PickLock& command) {
     const GameState& state = context.state;
     if (const auto refused = handsRefusal(state, context.player)) return CommandVerdict::refuse(*refused);
-    const Entity* character = context.character();
-    const MapView view = currentMapDoc(state, context.db);
-    const MapDoc* map = view.map();
+    const auto [character, map, view] = context.actorOnMap();
     if (!map) return CommandVerdict::refuse(refusal::kMapNotLoaded);
     const LockInfo info = lockInfo(state, context.db, *map, *character, command.target, context.player);
     if (!info.lock) return CommandVerdict::refuse("no lock there");
@@ -29,9 +27,7 @@ CommandVerdict validatePickLock(const CommandContext& context, const PickLock& c
 
 EventList applyPickLock(const ApplyContext& context, const PickLock& command) {
     GameState& state = context.state;
-    const Entity* character = context.character();
-    const MapView view = currentMapDoc(state, context.db);
-    const MapDoc* map = view.map();
+    const auto [character, map, view] = context.actorOnMap();
     if (!character || !map) return {};
     const std::uint32_t actor = character->id;
     const LockInfo info = lockInfo(state, context.db, *map, *character, command.target, context.player);

@@ -1,15 +1,15 @@
 // WorkAt is accepted one cell beyond reach: the character may have drifted a step while the game
 // ran the minigame, and the work is already done by then. The tool is checked again because it may
 // have been dropped or given away meanwhile; it is not used up.
-#include "engine/sim/task_commands.hpp"
+#include "engine/sim/interaction/task_commands.hpp"
 
 #include <optional>
 
 #include "engine/rules/interact_target.hpp"
 #include "engine/rules/map_view.hpp"
 #include "engine/rules/task_allowed.hpp"
-#include "engine/sim/command_checks.hpp"
-#include "engine/sim/effect_runner.hpp"
+#include "engine/sim/command/command_checks.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
 #include "engine/state/path_search.hpp"
 
 namespace bw {
@@ -40,9 +40,7 @@ std::optional<std::string_view> taskRefusal(const CommandContext& context, const
 CommandVerdict validateWorkAt(const CommandContext& context, const WorkAt& command) {
     const GameState& state = context.state;
     if (const auto refused = handsRefusal(state, context.player)) return CommandVerdict::refuse(*refused);
-    const Entity* character = context.character();
-    const MapView view = currentMapDoc(state, context.db);
-    const MapDoc* map = view.map();
+    const auto [character, map, view] = context.actorOnMap();
     if (!map) return CommandVerdict::refuse(refusal::kMapNotLoaded);
     const TaskAt found = findTask(context, *map, command.target);
     if (const auto refused = taskRefusal(context, found, *character)) return CommandVerdict::refuse(*refused);
@@ -56,9 +54,7 @@ CommandVerdict validateWorkAt(const CommandContext& context, const WorkAt& comma
 
 EventList applyWorkAt(const ApplyContext& context, const WorkAt& command) {
     GameState& state = context.state;
-    const Entity* character = context.character();
-    const MapView view = currentMapDoc(state, context.db);
-    const MapDoc* map = view.map();
+    const auto [character, map, view] = context.actorOnMap();
     if (!character || !map) return {};
     const TaskAt found = findTask(context, *map, command.target);
     if (!found.task) return {};

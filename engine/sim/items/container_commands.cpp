@@ -1,6 +1,6 @@
 // Containers: what a take moves into the hold, the stacks moved either way, and the theft check
 // after a take from a container a faction owns.
-#include "engine/sim/container_commands.hpp"
+#include "engine/sim/items/container_commands.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,7 +13,7 @@
 #include "engine/rules/map_view.hpp"
 #include "engine/rules/reputation.hpp"
 #include "engine/rules/watchers.hpp"
-#include "engine/sim/command_checks.hpp"
+#include "engine/sim/command/command_checks.hpp"
 #include "engine/state/item_stacks.hpp"
 #include "engine/state/object_states.hpp"
 

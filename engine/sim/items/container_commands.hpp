@@ -3,9 +3,9 @@
 // them sees it is theft.
 #pragma once
 
-#include "engine/sim/command.hpp"
-#include "engine/sim/command_context.hpp"
-#include "engine/sim/command_verdict.hpp"
+#include "engine/sim/command/command.hpp"
+#include "engine/sim/command/command_context.hpp"
+#include "engine/sim/command/command_verdict.hpp"
 #include "engine/sim/event.hpp"
 
 namespace bw {

@@ -1,6 +1,6 @@
 // Decorations set down and taken back. Any player may take back any decoration of the current map,
 // whoever set it down: the item goes to whoever picks it up.
-#include "engine/sim/decoration_commands.hpp"
+#include "engine/sim/items/decoration_commands.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -8,7 +8,7 @@
 
 #include "engine/rules/decoration_rules.hpp"
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/command_checks.hpp"
+#include "engine/sim/command/command_checks.hpp"
 #include "engine/state/item_stacks.hpp"
 
 namespace bw {

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "engine/content/map/facing.hpp"
-#include "engine/sim/command.hpp"
-#include "engine/sim/command_context.hpp"
-#include "engine/sim/command_verdict.hpp"
+#include "engine/sim/command/command.hpp"
+#include "engine/sim/command/command_context.hpp"
+#include "engine/sim/command/command_verdict.hpp"
 #include "engine/sim/event.hpp"
 
 namespace bw {

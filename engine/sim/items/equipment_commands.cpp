@@ -1,6 +1,6 @@
 // Equipping and taking off: the slot is the item's own; place-bound clothes swap the ordinary ones
 // out and back.
-#include "engine/sim/equipment_commands.hpp"
+#include "engine/sim/items/equipment_commands.hpp"
 
 #include <algorithm>
 #include <utility>

@@ -1,13 +1,13 @@
 // Dropping and giving: the numbers reported are the numbers moved, and a slot whose item is gone
 // empties.
-#include "engine/sim/item_commands.hpp"
+#include "engine/sim/items/item_commands.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "engine/sim/command_checks.hpp"
+#include "engine/sim/command/command_checks.hpp"
 #include "engine/state/ground_drops.hpp"
 #include "engine/state/item_stacks.hpp"
 

@@ -1,6 +1,6 @@
 // Buying, selling and ending a trade. Prices are taken before anything moves; a purse that would
 // pass the int32 limit stops at it rather than wrap.
-#include "engine/sim/trade_commands.hpp"
+#include "engine/sim/items/trade_commands.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,8 +8,8 @@
 #include "engine/content/clamped_int32.hpp"
 #include "engine/rules/hold_space.hpp"
 #include "engine/rules/prices.hpp"
-#include "engine/sim/command_checks.hpp"
-#include "engine/sim/effect_runner.hpp"
+#include "engine/sim/command/command_checks.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
 #include "engine/state/item_stacks.hpp"
 
 namespace bw {

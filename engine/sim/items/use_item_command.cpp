@@ -1,5 +1,5 @@
 // Using an item: used up first, then its line, its effects, and last the chem's dose and habit.
-#include "engine/sim/use_item_command.hpp"
+#include "engine/sim/items/use_item_command.hpp"
 
 #include <algorithm>
 #include <string>
@@ -8,8 +8,8 @@
 #include "engine/rules/combat_values.hpp"
 #include "engine/rules/dosed_bonuses.hpp"
 #include "engine/rules/perk_effects.hpp"
-#include "engine/sim/command_checks.hpp"
-#include "engine/sim/effect_runner.hpp"
+#include "engine/sim/command/command_checks.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
 #include "engine/state/day_clock.hpp"
 #include "engine/state/item_stacks.hpp"
 

@@ -1,5 +1,5 @@
 // Character creation and advancement: the checks in their fixed order, then the changes.
-#include "engine/sim/character_commands.hpp"
+#include "engine/sim/party/character_commands.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -8,9 +8,9 @@
 
 #include "engine/content/shared/id_value.hpp"
 #include "engine/content/types/stats_file.hpp"
-#include "engine/sim/command.hpp"
-#include "engine/sim/command_context.hpp"
-#include "engine/sim/command_verdict.hpp"
+#include "engine/sim/command/command.hpp"
+#include "engine/sim/command/command_context.hpp"
+#include "engine/sim/command/command_verdict.hpp"
 #include "engine/sim/event.hpp"
 
 namespace bw {

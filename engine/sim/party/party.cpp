@@ -1,5 +1,5 @@
 // Companions and prisoners: recruiting, approval and its reactions, leaving, dismissal and release.
-#include "engine/sim/party.hpp"
+#include "engine/sim/party/party.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "engine/content/clamped_int32.hpp"
 #include "engine/rules/combat_values.hpp"
 #include "engine/rules/entity_template.hpp"
-#include "engine/sim/battle_turns.hpp"
+#include "engine/sim/combat/battle_turns.hpp"
 #include "engine/state/state_queries.hpp"
 
 namespace bw {

@@ -1,6 +1,6 @@
 // Starting, striking, peace and the end of a fight between ships. Effects run here may start,
 // settle or end the fight themselves, so the record is looked up again after every run.
-#include "engine/sim/ship_fight.hpp"
+#include "engine/sim/ships/ship_fight.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "engine/rules/ship_stats.hpp"
-#include "engine/sim/effect_runner.hpp"
-#include "engine/sim/var_changes.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
+#include "engine/sim/effects/var_changes.hpp"
 
 namespace bw {
 namespace {

@@ -1,6 +1,6 @@
 // The orders of the players' ship. The draws of one order come in a fixed order (our hit, our damage,
 // then the other ship's turn), so a fight replays the same from the same state.
-#include "engine/sim/ship_orders.hpp"
+#include "engine/sim/ships/ship_orders.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -11,11 +11,11 @@
 #include "engine/rules/ship_order_checks.hpp"
 #include "engine/rules/ship_stats.hpp"
 #include "engine/rules/world_variables.hpp"
-#include "engine/sim/conversation.hpp"
-#include "engine/sim/map_entry.hpp"
-#include "engine/sim/ship_fight.hpp"
-#include "engine/sim/ship_turn.hpp"
-#include "engine/sim/var_changes.hpp"
+#include "engine/sim/interaction/conversation.hpp"
+#include "engine/sim/start/map_entry.hpp"
+#include "engine/sim/ships/ship_fight.hpp"
+#include "engine/sim/ships/ship_turn.hpp"
+#include "engine/sim/effects/var_changes.hpp"
 #include "engine/state/item_stacks.hpp"
 
 namespace bw {

@@ -1,6 +1,6 @@
 // The other ship's turn. Its draws, in order: the run, or the hit, then the damage, then whether a
 // system took it, then which one.
-#include "engine/sim/ship_turn.hpp"
+#include "engine/sim/ships/ship_turn.hpp"
 
 #include <algorithm>
 #include <string>
@@ -8,8 +8,8 @@
 #include "engine/content/clamped_int32.hpp"
 #include "engine/rules/ship_stats.hpp"
 #include "engine/rules/world_variables.hpp"
-#include "engine/sim/ship_fight.hpp"
-#include "engine/sim/var_changes.hpp"
+#include "engine/sim/ships/ship_fight.hpp"
+#include "engine/sim/effects/var_changes.hpp"
 
 namespace bw {
 namespace {

@@ -1,5 +1,5 @@
 // Entering a map: leaving the old one, placing the party, laying loose items, spawning NPCs.
-#include "engine/sim/map_entry.hpp"
+#include "engine/sim/start/map_entry.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include "engine/rules/entity_template.hpp"
 #include "engine/rules/npc_spawning.hpp"
-#include "engine/sim/capture_state.hpp"
+#include "engine/sim/effects/capture_state.hpp"
 #include "engine/state/equipment_slots.hpp"
 #include "engine/state/item_stacks.hpp"
 #include "engine/state/npc_storage.hpp"

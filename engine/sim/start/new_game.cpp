@@ -1,11 +1,11 @@
 // Starting a game: the players' characters, then the first map entry.
-#include "engine/sim/new_game.hpp"
+#include "engine/sim/start/new_game.hpp"
 
 #include <utility>
 
 #include "engine/rules/character_sheets.hpp"
 #include "engine/rules/combat_values.hpp"
-#include "engine/sim/map_entry.hpp"
+#include "engine/sim/start/map_entry.hpp"
 
 namespace bw {
 

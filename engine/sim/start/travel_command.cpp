@@ -1,6 +1,6 @@
 // A location id wins over a cell sent with it: the cell is only the way to name a spot that has no
 // location.
-#include "engine/sim/travel_command.hpp"
+#include "engine/sim/start/travel_command.hpp"
 
 #include "engine/rules/survey_travel.hpp"
 #include "engine/state/state_queries.hpp"

@@ -1,7 +1,7 @@
 // Routes are planned on the walker's own grid (NPCs, closed doors and exits other than the goal in
 // the way), the same way in the validator and the applier, so an accepted command always finds
 // the route it was accepted for.
-#include "engine/sim/walking_commands.hpp"
+#include "engine/sim/start/walking_commands.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/battle_turns.hpp"
-#include "engine/sim/command_checks.hpp"
+#include "engine/sim/combat/battle_turns.hpp"
+#include "engine/sim/command/command_checks.hpp"
 #include "engine/state/path_search.hpp"
 
 namespace bw {
@@ -31,13 +31,11 @@ std::int64_t routeApCost(const ContentDB& db, const Path& route) {
 CommandVerdict validateMoveTo(const CommandContext& context, const MoveTo& command) {
     const GameState& state = context.state;
     if (!context.slot()) return CommandVerdict::refuse(refusal::kUnknownPlayer);
-    const Entity* character = context.character();
+    const auto [character, map, view] = context.actorOnMap();
     if (!character) return CommandVerdict::refuse(refusal::kNoCharacter);
     if (isDead(*character)) return CommandVerdict::refuse(refusal::kDead);
     if (inConversation(state, context.player)) return CommandVerdict::refuse(refusal::kInConversation);
     if (isTrading(state, context.player)) return CommandVerdict::refuse(refusal::kTrading);
-    const MapView view = currentMapDoc(state, context.db);
-    const MapDoc* map = view.map();
     if (!map) return CommandVerdict::refuse(refusal::kMapNotLoaded);
     if (!map->inBounds(command.target)) return CommandVerdict::refuse("target is outside the map");
     if (state.walkCost(context.db, *map, command.target, character->id) == 0)
@@ -54,9 +52,7 @@ CommandVerdict validateMoveTo(const CommandContext& context, const MoveTo& comma
 
 EventList applyMoveTo(const ApplyContext& context, const MoveTo& command) {
     GameState& state = context.state;
-    Entity* character = context.character();
-    const MapView view = currentMapDoc(state, context.db);
-    const MapDoc* map = view.map();
+    const auto [character, map, view] = context.actorOnMap();
     if (!character || !map) return {};
     EventList events;
     if (!character->seat.empty()) {

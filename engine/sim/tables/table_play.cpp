@@ -1,5 +1,5 @@
 // The three games of a gambling table and the settling of each hand.
-#include "engine/sim/table_play.hpp"
+#include "engine/sim/tables/table_play.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -9,8 +9,8 @@
 #include "engine/rules/perk_effects.hpp"
 #include "engine/rules/table_view.hpp"
 #include "engine/rules/world_variables.hpp"
-#include "engine/sim/effect_runner.hpp"
-#include "engine/sim/table_seat.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
+#include "engine/sim/tables/table_seat.hpp"
 
 namespace bw {
 namespace {

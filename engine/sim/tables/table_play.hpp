@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/content/db/content_db.hpp"
-#include "engine/sim/command.hpp"
-#include "engine/sim/command_context.hpp"
+#include "engine/sim/command/command.hpp"
+#include "engine/sim/command/command_context.hpp"
 #include "engine/sim/event.hpp"
 #include "engine/state/game_state.hpp"
 

@@ -1,5 +1,5 @@
 // A seat at a gambling table and the checks of what the seated player may do there.
-#include "engine/sim/table_seat.hpp"
+#include "engine/sim/tables/table_seat.hpp"
 
 #include <algorithm>
 #include <cstddef>

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "engine/content/db/content_db.hpp"
-#include "engine/sim/command.hpp"
-#include "engine/sim/command_context.hpp"
-#include "engine/sim/command_verdict.hpp"
+#include "engine/sim/command/command.hpp"
+#include "engine/sim/command/command_context.hpp"
+#include "engine/sim/command/command_verdict.hpp"
 #include "engine/sim/event.hpp"
 #include "engine/state/game_state.hpp"
 

@@ -1,5 +1,5 @@
 // The kept map grid and the keys of failed searches.
-#include "engine/sim/follow_search_memory.hpp"
+#include "engine/sim/tick/follow_search_memory.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Doses wearing off and habits fading.
-#include "engine/sim/tick_chems.hpp"
+#include "engine/sim/tick/tick_chems.hpp"
 
 #include <algorithm>
 #include <limits>

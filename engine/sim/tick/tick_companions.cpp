@@ -1,5 +1,5 @@
 // Companions catching up with their leaders.
-#include "engine/sim/tick_companions.hpp"
+#include "engine/sim/tick/tick_companions.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/sim/follow_search_memory.hpp"
+#include "engine/sim/tick/follow_search_memory.hpp"
 #include "engine/state/line_of_sight.hpp"
 #include "engine/state/path_search.hpp"
 

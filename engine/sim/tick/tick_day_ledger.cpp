@@ -1,5 +1,5 @@
 // The day's ledger, its events and its papers.
-#include "engine/sim/tick_day_ledger.hpp"
+#include "engine/sim/tick/tick_day_ledger.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,7 +11,7 @@
 #include "engine/rules/ledger_preview.hpp"
 #include "engine/rules/text_templates.hpp"
 #include "engine/rules/world_variables.hpp"
-#include "engine/sim/effect_runner.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
 #include "engine/state/day_clock.hpp"
 #include "engine/state/state_queries.hpp"
 

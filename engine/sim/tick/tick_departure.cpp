@@ -1,11 +1,11 @@
 // The co-op departure stage: the wait at an exit, and the party leaving once it is over.
-#include "engine/sim/tick_departure.hpp"
+#include "engine/sim/tick/tick_departure.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "engine/sim/tick_exit_check.hpp"
+#include "engine/sim/tick/tick_exit_check.hpp"
 
 namespace bw {
 namespace {

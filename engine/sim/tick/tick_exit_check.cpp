@@ -1,12 +1,12 @@
 // The exit check after a player character's step, and taking the party through an exit.
-#include "engine/sim/tick_exit_check.hpp"
+#include "engine/sim/tick/tick_exit_check.hpp"
 
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "engine/sim/command_checks.hpp"
-#include "engine/sim/map_entry.hpp"
+#include "engine/sim/command/command_checks.hpp"
+#include "engine/sim/start/map_entry.hpp"
 
 namespace bw {
 namespace {

@@ -1,12 +1,12 @@
 // Quests moving on by their stage conditions.
-#include "engine/sim/tick_quests.hpp"
+#include "engine/sim/tick/tick_quests.hpp"
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/content/types/quest_def.hpp"
 #include "engine/rules/condition_evaluation.hpp"
-#include "engine/sim/quest_stages.hpp"
+#include "engine/sim/effects/quest_stages.hpp"
 #include "engine/state/state_queries.hpp"
 
 namespace bw {

@@ -1,6 +1,6 @@
 // The journey's draws come from the state's generator in a fixed order (the encounter roll, then
 // the pick), so a journey replays to the same state.
-#include "engine/sim/tick_survey_journey.hpp"
+#include "engine/sim/tick/tick_survey_journey.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,8 +12,8 @@
 #include "engine/rules/condition_evaluation.hpp"
 #include "engine/rules/group_best_skill.hpp"
 #include "engine/rules/world_variables.hpp"
-#include "engine/sim/effect_runner.hpp"
-#include "engine/sim/map_entry.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
+#include "engine/sim/start/map_entry.hpp"
 #include "engine/state/day_clock.hpp"
 #include "engine/state/state_queries.hpp"
 

@@ -1,5 +1,5 @@
 // Marking tended cells and counting them.
-#include "engine/sim/tick_tending.hpp"
+#include "engine/sim/tick/tick_tending.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // One step of every walker on the current map, with what a step sets off.
-#include "engine/sim/tick_walkers.hpp"
+#include "engine/sim/tick/tick_walkers.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/rules/interact_target.hpp"
-#include "engine/sim/interaction.hpp"
-#include "engine/sim/tick_exit_check.hpp"
-#include "engine/sim/tick_watch_check.hpp"
+#include "engine/sim/interaction/interaction.hpp"
+#include "engine/sim/tick/tick_exit_check.hpp"
+#include "engine/sim/tick/tick_watch_check.hpp"
 #include "engine/state/line_of_sight.hpp"
 
 namespace bw {

@@ -1,6 +1,6 @@
 // The watch check after a player character's step: the roll, the watcher's line, the cost and the
 // ejection.
-#include "engine/sim/tick_watch_check.hpp"
+#include "engine/sim/tick/tick_watch_check.hpp"
 
 #include <optional>
 #include <string>
@@ -10,7 +10,7 @@
 #include "engine/rules/reputation.hpp"
 #include "engine/rules/text_templates.hpp"
 #include "engine/rules/watched_zones.hpp"
-#include "engine/sim/effect_runner.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
 
 namespace bw {
 namespace {

@@ -1,5 +1,5 @@
 // The day's water for the players and their companions.
-#include "engine/sim/tick_water_upkeep.hpp"
+#include "engine/sim/tick/tick_water_upkeep.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // World rules and timers.
-#include "engine/sim/tick_world_rules.hpp"
+#include "engine/sim/tick/tick_world_rules.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,7 +9,7 @@
 
 #include "engine/content/clamped_int32.hpp"
 #include "engine/rules/condition_evaluation.hpp"
-#include "engine/sim/effect_runner.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
 #include "engine/state/day_clock.hpp"
 #include "engine/state/state_queries.hpp"
 

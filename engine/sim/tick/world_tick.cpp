@@ -1,6 +1,6 @@
 // The order of the tick's stages, and the three small ones that live here: the clock hold, healing
 // out of a battle and an NPC's pending talk.
-#include "engine/sim/world_tick.hpp"
+#include "engine/sim/tick/world_tick.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,20 +11,20 @@
 #include "engine/rules/npc_spawning.hpp"
 #include "engine/rules/perk_effects.hpp"
 #include "engine/content/find_by_id.hpp"
-#include "engine/content/npc_instancing.hpp"
-#include "engine/sim/battle_turns.hpp"
-#include "engine/sim/conversation.hpp"
-#include "engine/sim/map_triggers.hpp"
-#include "engine/sim/tick_chems.hpp"
-#include "engine/sim/tick_companions.hpp"
-#include "engine/sim/tick_day_ledger.hpp"
-#include "engine/sim/tick_departure.hpp"
-#include "engine/sim/tick_quests.hpp"
-#include "engine/sim/tick_survey_journey.hpp"
-#include "engine/sim/tick_tending.hpp"
-#include "engine/sim/tick_walkers.hpp"
-#include "engine/sim/tick_water_upkeep.hpp"
-#include "engine/sim/tick_world_rules.hpp"
+#include "engine/content/types/npc_instancing.hpp"
+#include "engine/sim/combat/battle_turns.hpp"
+#include "engine/sim/interaction/conversation.hpp"
+#include "engine/sim/effects/map_triggers.hpp"
+#include "engine/sim/tick/tick_chems.hpp"
+#include "engine/sim/tick/tick_companions.hpp"
+#include "engine/sim/tick/tick_day_ledger.hpp"
+#include "engine/sim/tick/tick_departure.hpp"
+#include "engine/sim/tick/tick_quests.hpp"
+#include "engine/sim/tick/tick_survey_journey.hpp"
+#include "engine/sim/tick/tick_tending.hpp"
+#include "engine/sim/tick/tick_walkers.hpp"
+#include "engine/sim/tick/tick_water_upkeep.hpp"
+#include "engine/sim/tick/tick_world_rules.hpp"
 
 namespace bw {
 namespace {

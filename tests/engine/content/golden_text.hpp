@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/schema/json_text.hpp"
+#include "schema/json_text.hpp"
 
 namespace bw::test {
 

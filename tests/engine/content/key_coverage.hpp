@@ -12,7 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "render/schema/schema.hpp"
+#include "schema/schema.hpp"
 
 namespace bw::test {
 

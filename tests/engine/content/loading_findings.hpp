@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/db/content_db.hpp"
-#include "engine/content/validate_content.hpp"
+#include "engine/content/checks/validate_content.hpp"
 
 namespace bw::test {
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/content/db/content_db.hpp"
-#include "engine/content/dialogue_checks.hpp"
-#include "engine/content/npc_placement_checks.hpp"
-#include "engine/content/perk_checks.hpp"
-#include "engine/content/quest_checks.hpp"
-#include "engine/content/record_field_checks.hpp"
-#include "engine/content/reference_checks.hpp"
-#include "engine/content/survey_map_checks.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "engine/content/checks/dialogue_checks.hpp"
+#include "engine/content/checks/npc_placement_checks.hpp"
+#include "engine/content/checks/perk_checks.hpp"
+#include "engine/content/checks/quest_checks.hpp"
+#include "engine/content/checks/record_field_checks.hpp"
+#include "engine/content/checks/reference_checks.hpp"
+#include "engine/content/checks/survey_map_checks.hpp"
+#include "schema/schema_testing.hpp"
 #include "tests/engine/content/sample_game.hpp"
 
 namespace bw::test {

@@ -14,7 +14,7 @@
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/sample_game.hpp"
 #include "engine/state/combat_state.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "schema/schema_testing.hpp"
 
 namespace bw::test {
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "engine/content/db/content_db.hpp"
-#include "engine/sim/command_verdict.hpp"
+#include "engine/sim/command/command_verdict.hpp"
 #include "engine/state/game_state.hpp"
 #include "tests/engine/rules/rules_fixture.hpp"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/rules/world_variables.hpp"
-#include "engine/sim/battle_turns.hpp"
+#include "engine/sim/combat/battle_turns.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"
 #include "tests/engine/state/world_fixture.hpp"
 

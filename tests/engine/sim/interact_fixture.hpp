@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/content/db/content_db.hpp"
-#include "engine/sim/command_context.hpp"
-#include "engine/sim/interact_command.hpp"
+#include "engine/sim/command/command_context.hpp"
+#include "engine/sim/interaction/interact_command.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"
 #include "tests/engine/state/world_fixture.hpp"
 

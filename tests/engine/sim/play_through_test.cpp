@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/rules/world_variables.hpp"
-#include "engine/sim/command_pipeline.hpp"
-#include "engine/sim/new_game.hpp"
-#include "engine/sim/world_tick.hpp"
+#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/start/new_game.hpp"
+#include "engine/sim/tick/world_tick.hpp"
 #include "engine/state/day_clock.hpp"
 #include "engine/state/state_writer.hpp"
 #include "tests/engine/sim/creation_fixture.hpp"

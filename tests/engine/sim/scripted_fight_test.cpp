@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/battle_turns.hpp"
-#include "engine/sim/command_pipeline.hpp"
-#include "engine/sim/tick_walkers.hpp"
+#include "engine/sim/combat/battle_turns.hpp"
+#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/tick/tick_walkers.hpp"
 #include "engine/state/state_writer.hpp"
 #include "tests/engine/sim/fight_fixture.hpp"
 

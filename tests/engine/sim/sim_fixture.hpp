@@ -11,7 +11,7 @@
 
 #include "engine/rules/character_sheets.hpp"
 #include "engine/rules/combat_values.hpp"
-#include "engine/sim/command_context.hpp"
+#include "engine/sim/command/command_context.hpp"
 #include "engine/state/state_writer.hpp"
 #include "tests/engine/rules/rules_fixture.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"  // readable verdicts

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/dialogue_checks.hpp"
+#include "engine/content/checks/dialogue_checks.hpp"
 #include "engine/content/shared/condition_checks.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "schema/schema_testing.hpp"
 
 namespace bw::test {
 namespace {

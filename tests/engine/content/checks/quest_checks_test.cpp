@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/quest_checks.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "engine/content/checks/quest_checks.hpp"
+#include "schema/schema_testing.hpp"
 
 namespace bw::test {
 namespace {

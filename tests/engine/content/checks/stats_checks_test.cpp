@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/content/sample_game.hpp"
-#include "engine/content/stats_checks.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "engine/content/checks/stats_checks.hpp"
+#include "schema/schema_testing.hpp"
 
 namespace bw::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/validate_content.hpp"
+#include "engine/content/checks/validate_content.hpp"
 #include "tests/engine/content/record_checks_support.hpp"
 
 namespace bw::test {

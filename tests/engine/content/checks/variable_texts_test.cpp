@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/variable_texts.hpp"
+#include "engine/content/checks/variable_texts.hpp"
 
 namespace bw::test {
 namespace {

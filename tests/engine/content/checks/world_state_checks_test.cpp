@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/content/shared/condition_checks.hpp"
-#include "engine/content/world_state_checks.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "engine/content/checks/world_state_checks.hpp"
+#include "schema/schema_testing.hpp"
 
 namespace bw::test {
 namespace {

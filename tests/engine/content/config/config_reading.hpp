@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/config/game_config.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "schema/schema_testing.hpp"
 
 namespace bw::test {
 

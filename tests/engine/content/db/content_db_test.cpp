@@ -9,7 +9,7 @@
 #include "engine/content/db/content_db.hpp"
 #include "tests/engine/content/db/every_record_fields.hpp"
 #include "tests/engine/content/loading_findings.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "schema/schema_testing.hpp"
 #include "tests/engine/content/sample_game.hpp"
 
 namespace bw::test {

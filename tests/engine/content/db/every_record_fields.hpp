@@ -8,8 +8,8 @@
 
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/field_checks.hpp"
-#include "engine/content/palette_colors.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "engine/content/types/palette_colors.hpp"
+#include "schema/schema_testing.hpp"
 
 namespace bw::test {
 

@@ -13,7 +13,7 @@
 
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/db/folder_source.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "schema/schema_testing.hpp"
 #include "tests/engine/content/loading_findings.hpp"
 
 namespace bw {

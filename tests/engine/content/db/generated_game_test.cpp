@@ -4,7 +4,7 @@
 #include "bench/generated_game.hpp"
 #include "engine/content/db/content_db.hpp"
 #include "tests/engine/content/db/every_record_fields.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "schema/schema_testing.hpp"
 
 namespace bw {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/content/light_animation.hpp"
+#include "engine/content/types/light_animation.hpp"
 #include "engine/content/minigames.hpp"
 
 namespace bw {

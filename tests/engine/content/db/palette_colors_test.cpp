@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/palette_colors.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "engine/content/types/palette_colors.hpp"
+#include "schema/schema_testing.hpp"
 
 namespace bw {
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/content/field_checks.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "schema/schema_testing.hpp"
 
 namespace bw::test {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/npc_instancing.hpp"
+#include "engine/content/types/npc_instancing.hpp"
 #include "engine/content/sample_game.hpp"
 #include "engine/content/types/npc_template_writer.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "schema/schema_testing.hpp"
 
 namespace bw::test {
 namespace {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "render/schema/schema.hpp"
-#include "render/schema/schema_testing.hpp"
+#include "schema/schema.hpp"
+#include "schema/schema_testing.hpp"
 
 namespace bw::types_test {
 

@@ -1,6 +1,6 @@
 // The Attack command: its refusals in order, and what it does in and out of a battle: finishing a
 // downed target, a faction taking the victim's side, starting the battle and attacking at once.
-#include "engine/sim/attack_command.hpp"
+#include "engine/sim/combat/attack_command.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sim/command_pipeline.hpp"
+#include "engine/sim/command/command_pipeline.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"  // readable verdicts
 #include "tests/engine/sim/fight_fixture.hpp"
 

@@ -1,7 +1,7 @@
 // One attack from start to outcome: what it costs and changes hit or miss, the damage steps
 // (perks, aim, criticals, armour, first-hit halving), boss phases, stuns, disarming, what a beaten
 // target comes to, and grenades.
-#include "engine/sim/attack_resolution.hpp"
+#include "engine/sim/combat/attack_resolution.hpp"
 
 #include <gtest/gtest.h>
 

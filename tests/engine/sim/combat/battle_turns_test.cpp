@@ -1,7 +1,7 @@
 // The battle record: who joins and in which order, turns and their AP, the turn kept by the one
 // holding it when others leave the order, rounds with enemies giving up, the two ends of a battle,
 // co-op scaling, and the tick's step with and without a battle.
-#include "engine/sim/battle_turns.hpp"
+#include "engine/sim/combat/battle_turns.hpp"
 
 #include <gtest/gtest.h>
 

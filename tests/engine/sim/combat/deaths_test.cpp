@@ -1,6 +1,6 @@
 // Deaths: co-op downing, the bookkeeping of a death, death styles with knockback and flinching,
 // blood, drops, experience, and the effect runner's `kill` key.
-#include "engine/sim/deaths.hpp"
+#include "engine/sim/combat/deaths.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sim/effect_runner.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
 #include "tests/engine/sim/fight_fixture.hpp"
 
 namespace bw::test {

@@ -1,14 +1,14 @@
 // Enemy turns: the nearest foe first in order is the target; walking into range or, out of sight,
 // to its side, as far as the AP pay for; the turn passing when nothing can be done; and a broken
 // NPC running off or getting away (its turn passed before it leaves the order).
-#include "engine/sim/enemy_turns.hpp"
+#include "engine/sim/combat/enemy_turns.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/sim/command_checks.hpp"
+#include "engine/sim/command/command_checks.hpp"
 #include "engine/state/npc_storage.hpp"
 #include "tests/engine/sim/battle_fixture.hpp"
 

@@ -1,7 +1,7 @@
 // Morale and capture: breaking before yielding, NPCs and companions downed alive (never players),
 // the capture variable following what became of them, irons with and without a restraint, and the
 // capture effects key (surrender, irons, hand-over).
-#include "engine/sim/morale_and_capture.hpp"
+#include "engine/sim/combat/morale_and_capture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sim/effect_runner.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
 #include "tests/engine/sim/battle_fixture.hpp"
 
 namespace bw::test {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/sim/command.hpp"
-#include "engine/sim/command_context.hpp"
+#include "engine/sim/command/command.hpp"
+#include "engine/sim/command/command_context.hpp"
 #include "engine/sim/event.hpp"
 
 namespace bw {

@@ -1,6 +1,6 @@
 // The conditions behind the shared refusals: whose conversation or trade makes a player busy, what
 // counts as carrying, whose turn it is, which other player an index names, and reach.
-#include "engine/sim/command_checks.hpp"
+#include "engine/sim/command/command_checks.hpp"
 
 #include <gtest/gtest.h>
 

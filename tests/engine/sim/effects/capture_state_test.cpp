@@ -1,6 +1,6 @@
 // Capture states: a capturable template's enum variable set by value name, reported when it moved,
 // and nothing at all when the template, its capture record, the variable or the value is missing.
-#include "engine/sim/capture_state.hpp"
+#include "engine/sim/effects/capture_state.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The effect runner: an outcome with many keys reports in step order; then each step's own rules
 // (who is paid XP, what items are taken from whom, water, hp, quests, the clock, timers, the
 // survey map, hostility, trade) and the keys whose rules are not built yet, which say so.
-#include "engine/sim/effect_runner.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
 
 #include <gtest/gtest.h>
 

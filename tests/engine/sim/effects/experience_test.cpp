@@ -1,6 +1,6 @@
 // Experience: XP raised by perks, one level-up event per level with its pick and skill points, the
 // highest level the totals allow, and a dialogue step's XP paid once per game whoever chooses it.
-#include "engine/sim/experience.hpp"
+#include "engine/sim/effects/experience.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Map triggers: an enter-zone trigger fires when a player steps in (once, or every time), event
 // triggers match the events already in the list with an actor, conditions hold a trigger back
 // without spending it, and an empty target never matches a player.
-#include "engine/sim/map_triggers.hpp"
+#include "engine/sim/effects/map_triggers.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Variable changes of an outcome: set, today, add, a share of another variable and an enum value by
 // name, in that order; the declaration's clamps; 64-bit arithmetic; and a `VarChanged` only for a
 // value that moved.
-#include "engine/sim/var_changes.hpp"
+#include "engine/sim/effects/var_changes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // takes reply 0 and ends the talk), a reply's check on the party's best value, the game's own
 // outcome and a perk's free check, dice rolls, XP paid once, travel and cast-off after a reply;
 // TalkTo's refusals, its reach and the party dialogue it opens.
-#include "engine/sim/conversation_commands.hpp"
+#include "engine/sim/interaction/conversation_commands.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sim/conversation.hpp"
+#include "engine/sim/interaction/conversation.hpp"
 #include "engine/state/state_writer.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"
 #include "tests/engine/sim/dialogue_fixture.hpp"

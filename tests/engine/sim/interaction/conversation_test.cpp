@@ -1,6 +1,6 @@
 // Opening a conversation and entering nodes: the record it opens with, the refusals that change
 // nothing, a dialogue that ends before it begins, and a node's XP paid once for the whole game.
-#include "engine/sim/conversation.hpp"
+#include "engine/sim/interaction/conversation.hpp"
 
 #include <gtest/gtest.h>
 

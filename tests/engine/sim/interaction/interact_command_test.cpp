@@ -1,7 +1,7 @@
 // Using things through the Interact command: the refusals in order, walking to what is out of reach
 // (and off the cell of what fills it), and each kind of use with its exact events: doors and
 // containers (locked ones too), signs, tasks, beds, seats, items on the ground, corpses and NPCs.
-#include "engine/sim/interact_command.hpp"
+#include "engine/sim/interaction/interact_command.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "engine/content/find_by_id.hpp"
 #include "engine/rules/combat_values.hpp"
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/command_pipeline.hpp"
-#include "engine/sim/interaction.hpp"
+#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/interaction/interaction.hpp"
 #include "engine/state/item_stacks.hpp"
 #include "engine/state/line_of_sight.hpp"
 #include "tests/engine/sim/interact_fixture.hpp"

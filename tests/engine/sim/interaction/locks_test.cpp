@@ -1,7 +1,7 @@
 // Opening locks on use: a key carried anywhere in the party, the minigame offered to a player's
 // character within reach of its need, the plain test of skill for everyone else, and the text of
 // what a lock that holds would take.
-#include "engine/sim/locks.hpp"
+#include "engine/sim/interaction/locks.hpp"
 
 #include <gtest/gtest.h>
 

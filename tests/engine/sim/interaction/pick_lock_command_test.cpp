@@ -1,6 +1,6 @@
 // PickLock: its refusals in their order (a lock, not yet unlocked, a skill near enough, reach and one
 // more), and a won minigame opening the door at once, without a step taken.
-#include "engine/sim/pick_lock_command.hpp"
+#include "engine/sim/interaction/pick_lock_command.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sim/command_pipeline.hpp"
+#include "engine/sim/command/command_pipeline.hpp"
 #include "tests/engine/sim/workshop_fixture.hpp"
 
 namespace bw::test {

@@ -1,7 +1,7 @@
 // Tasks: WorkAt's refusals in their order and its effects run each time the task may be done, the
 // tool kept; SendToTask's refusals judged on the partner, and the partner sent walking or prompted
 // where it stands.
-#include "engine/sim/task_commands.hpp"
+#include "engine/sim/interaction/task_commands.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 #include "engine/rules/interact_target.hpp"
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/command_pipeline.hpp"
-#include "engine/sim/interaction.hpp"
+#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/interaction/interaction.hpp"
 #include "tests/engine/sim/workshop_fixture.hpp"
 
 namespace bw::test {

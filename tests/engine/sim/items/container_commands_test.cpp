@@ -1,7 +1,7 @@
 // Taking from and putting into containers: reach, the refusals in their order, what moves and what
 // is reported, the hold's limit counted on what actually moves, each co-op player's own copy, and
 // the theft check after a take from a faction's container.
-#include "engine/sim/container_commands.hpp"
+#include "engine/sim/items/container_commands.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Setting decorations down and taking them back: the refusals in their order, the events and the
 // decoration list through the pipeline, ids that are never handed out twice, hanging facings and
 // the equipment slot a last piece leaves.
-#include "engine/sim/decoration_commands.hpp"
+#include "engine/sim/items/decoration_commands.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/command_pipeline.hpp"
+#include "engine/sim/command/command_pipeline.hpp"
 #include "engine/state/item_stacks.hpp"
 #include "tests/engine/rules/decoration_fixture.hpp"
 

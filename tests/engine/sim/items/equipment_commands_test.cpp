@@ -1,13 +1,13 @@
 // Equipping and taking off: the refusals, the slot an item names, and clothes worn only on one map
 // that remember what they replaced and put it back on when they come off.
-#include "engine/sim/equipment_commands.hpp"
+#include "engine/sim/items/equipment_commands.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/rules/perk_effects.hpp"
-#include "engine/sim/command_pipeline.hpp"
+#include "engine/sim/command/command_pipeline.hpp"
 #include "tests/engine/rules/combat_fixture.hpp"
 #include "tests/engine/sim/sim_fixture.hpp"
 

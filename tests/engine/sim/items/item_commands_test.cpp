@@ -1,6 +1,6 @@
 // Dropping and giving: the refusals in their order, the ground stack a drop leaves with its
 // growing id, stacks taken from the back and a slot that empties with its last copy.
-#include "engine/sim/item_commands.hpp"
+#include "engine/sim/items/item_commands.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Buying, selling and ending a trade: the refusals in their order, both purses and both inventories,
 // the exact reports, the markets that sag after a sale, and prices past the int32 range that never
 // pay the buyer.
-#include "engine/sim/trade_commands.hpp"
+#include "engine/sim/items/trade_commands.hpp"
 
 #include <gtest/gtest.h>
 

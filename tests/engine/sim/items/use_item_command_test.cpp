@@ -1,7 +1,7 @@
 // Using an item: the refusals, an item used up before its effects run, medicine making a heal
 // stronger, and chems: the dose that starts or is extended, the chance of a habit (doubled on a
 // working dose, less the constitution correction), the habit fed, and the bonuses rebuilt.
-#include "engine/sim/use_item_command.hpp"
+#include "engine/sim/items/use_item_command.hpp"
 
 #include <gtest/gtest.h>
 

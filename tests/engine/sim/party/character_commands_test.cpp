@@ -1,6 +1,6 @@
 // Character creation and advancement: every refusal in its place in the order, what a background,
 // points, tags and traits add up to, and the growth and cap of skills and perks.
-#include "engine/sim/character_commands.hpp"
+#include "engine/sim/party/character_commands.hpp"
 
 #include <gtest/gtest.h>
 

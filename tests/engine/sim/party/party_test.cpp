@@ -2,7 +2,7 @@
 // its approval, or anew after a release), approval gains scaled by the leader's bearing and clamped,
 // companions walking out at their limit (also mid-fight), reactions to tags, dismissal to a home on
 // the crew map, release for good, and the keys' fixed order.
-#include "engine/sim/party.hpp"
+#include "engine/sim/party/party.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/sim/effect_runner.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
 #include "engine/state/state_queries.hpp"
 #include "tests/engine/sim/battle_fixture.hpp"
 

@@ -2,7 +2,7 @@
 // off), every order carried out with its exact narration and events, the other ship's turn
 // (striking, running, steering, firing, system hits), each outcome with its effects, and leaving
 // the finished fight for where it leads.
-#include "engine/sim/ship_fight.hpp"
+#include "engine/sim/ships/ship_fight.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/rules/world_variables.hpp"
-#include "engine/sim/command_pipeline.hpp"
-#include "engine/sim/effect_runner.hpp"
-#include "engine/sim/ship_orders.hpp"
+#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
+#include "engine/sim/ships/ship_orders.hpp"
 #include "tests/engine/rules/ship_fixture.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"
 

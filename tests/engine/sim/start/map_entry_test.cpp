@@ -2,7 +2,7 @@
 // NPC's cell, a refused entry that changes nothing, loose items laid once (per player in co-op),
 // clothes bound to another map taken off, downed NPCs left behind, and the old map's NPCs
 // stored and brought back.
-#include "engine/sim/map_entry.hpp"
+#include "engine/sim/start/map_entry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/rules/world_variables.hpp"
-#include "engine/sim/new_game.hpp"
+#include "engine/sim/start/new_game.hpp"
 #include "engine/state/npc_storage.hpp"
 #include "engine/state/state_writer.hpp"
 #include "tests/engine/state/world_fixture.hpp"

@@ -1,6 +1,6 @@
 // New games: which error wins, the players' characters from the template and the starting kit,
 // and the whole state of a new game on the sample content pinned by its hash.
-#include "engine/sim/new_game.hpp"
+#include "engine/sim/start/new_game.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Choosing a destination on the survey map: the refusals in their order (known places judged for
 // player 0 whoever asks), the map's last cell inside and the next outside, and a new destination
 // that replaces the journey under way and waits for the next tick.
-#include "engine/sim/travel_command.hpp"
+#include "engine/sim/start/travel_command.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/sim/command_pipeline.hpp"
+#include "engine/sim/command/command_pipeline.hpp"
 #include "engine/state/state_writer.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"
 

@@ -9,10 +9,10 @@
 
 #include "engine/rules/table_view.hpp"
 #include "engine/rules/world_variables.hpp"
-#include "engine/sim/command_pipeline.hpp"
-#include "engine/sim/effect_runner.hpp"
-#include "engine/sim/table_play.hpp"
-#include "engine/sim/table_seat.hpp"
+#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
+#include "engine/sim/tables/table_play.hpp"
+#include "engine/sim/tables/table_seat.hpp"
 #include "tests/engine/rules/table_fixture.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"
 

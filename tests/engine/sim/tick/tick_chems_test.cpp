@@ -1,7 +1,7 @@
 // Chems over time: doses wear off on the 30-tick beat by the clock, the shakes when the last dose
 // feeding a habit goes (doses running out together counted one at a time), silence for companions,
 // NPCs and vanished items, habits fading after their clean days, and the bonuses rebuilt.
-#include "engine/sim/tick_chems.hpp"
+#include "engine/sim/tick/tick_chems.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // way chosen, a companion in somebody's way, the second ring, a way round a wall, the same choice
 // as a search of every ring cell on random ground, and a companion that can't get through finding
 // its way as soon as something opens.
-#include "engine/sim/tick_companions.hpp"
+#include "engine/sim/tick/tick_companions.hpp"
 
 #include <gtest/gtest.h>
 

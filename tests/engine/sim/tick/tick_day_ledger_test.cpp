@@ -1,14 +1,14 @@
 // The close of each day: the ledger's lines, salary, treasury, water and debt with the exact log
 // line; several days passing at once; the day's events up to the daily limit; and the papers with
 // their variable tokens and the pages kept.
-#include "engine/sim/tick_day_ledger.hpp"
+#include "engine/sim/tick/tick_day_ledger.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
-#include "engine/sim/effect_runner.hpp"
+#include "engine/sim/effects/effect_runner.hpp"
 #include "tests/engine/rules/ledger_fixture.hpp"
 
 namespace bw::test {

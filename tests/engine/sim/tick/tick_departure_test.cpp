@@ -1,7 +1,7 @@
 // The co-op departure stage: the party leaves when the wait is over or everyone has gathered, not
 // while a conversation or trade is on; the wait ends when its player steps off (with a line), dies,
 // vanishes, a battle begins or the exit is gone.
-#include "engine/sim/tick_departure.hpp"
+#include "engine/sim/tick/tick_departure.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The exit check after a player character's step: walking out alone, onto the survey map, a locked
 // exit and whose key opens it, a target map that doesn't exist, and in co-op leaving together or
 // starting the wait, with its line and who keeps it.
-#include "engine/sim/tick_exit_check.hpp"
+#include "engine/sim/tick/tick_exit_check.hpp"
 
 #include <gtest/gtest.h>
 

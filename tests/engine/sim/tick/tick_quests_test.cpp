@@ -1,7 +1,7 @@
 // Quests moving on by themselves: the first transition that holds for player 0's character, one
 // stage per quest per tick, quests the walk cannot or must not move, and no movement without
 // player 0.
-#include "engine/sim/tick_quests.hpp"
+#include "engine/sim/tick/tick_quests.hpp"
 
 #include <gtest/gtest.h>
 

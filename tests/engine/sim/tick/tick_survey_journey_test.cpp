@@ -2,7 +2,7 @@
 // arrival at a location (in the tick the marker gets there) and at a bare cell (one step time
 // later), fuel paid and run out, the encounter roll lowered by survival, the encounter picked by
 // weight from the draw, and an encounter's map forgotten unless it is kept.
-#include "engine/sim/tick_survey_journey.hpp"
+#include "engine/sim/tick/tick_survey_journey.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Tended ground: a mower walked over lawn marks each cell once and counts it; what keeps a rule
 // from applying (the tool, the zone, a floor over the lawn, who walks); a battle stops it.
-#include "engine/sim/tick_tending.hpp"
+#include "engine/sim/tick/tick_tending.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/rules/world_variables.hpp"
-#include "engine/sim/world_tick.hpp"
+#include "engine/sim/tick/world_tick.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"
 #include "tests/engine/state/world_fixture.hpp"
 

@@ -1,6 +1,6 @@
 // Walkers: the pace of `ticksPerStep`, the events of a step and of the last one, what blocks a next
 // cell and what a blocked walk forgets, and the dead, who keep their path but walk no more.
-#include "engine/sim/tick_walkers.hpp"
+#include "engine/sim/tick/tick_walkers.hpp"
 
 #include <gtest/gtest.h>
 

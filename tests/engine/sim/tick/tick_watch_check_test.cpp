@@ -1,7 +1,7 @@
 // The watch check after a player character's step: caught (the faction's displeasure, the watcher's
 // line with the player's name, the zone's effects, thrown out to the spawn point), not caught, and
 // the zones that can't throw anyone out.
-#include "engine/sim/tick_watch_check.hpp"
+#include "engine/sim/tick/tick_watch_check.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Each day's water: who drinks and who pays, road days and the road skill, going parched, several
 // days in one tick, the first day, upkeep switched off, and a parched character drinking on the
 // 30-tick beat once water is at hand.
-#include "engine/sim/tick_water_upkeep.hpp"
+#include "engine/sim/tick/tick_water_upkeep.hpp"
 
 #include <gtest/gtest.h>
 

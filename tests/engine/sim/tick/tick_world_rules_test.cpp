@@ -1,7 +1,7 @@
 // World rules and timers: firing on the rise of a condition, once or every time, delayed firings
 // that are dropped when the condition has gone, entries kept in line with the content, the actor
 // being player 0's character, and timers falling due in start order.
-#include "engine/sim/tick_world_rules.hpp"
+#include "engine/sim/tick/tick_world_rules.hpp"
 
 #include <gtest/gtest.h>
 

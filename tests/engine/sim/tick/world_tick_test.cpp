@@ -1,7 +1,7 @@
 // The world tick as a whole: the clock standing at the hold hour, healing out of a battle, the
 // order of the stages on a map and on the survey map, leaving a map alone or as a co-op party,
 // and a current map the content lacks.
-#include "engine/sim/world_tick.hpp"
+#include "engine/sim/tick/world_tick.hpp"
 
 #include <gtest/gtest.h>
 

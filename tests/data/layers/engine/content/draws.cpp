@@ -1,0 +1,3 @@
+// Asks for SDL below the drawing layers.
+#include <SDL.h>
+#include "schema/schema.hpp"
