@@ -43,7 +43,8 @@ endfunction()
 
 set(faults 0)
 foreach(layer IN LISTS layers)
-  file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/${layer}/*.cpp" "${ROOT}/${layer}/*.hpp")
+  file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/${layer}/*.cpp" "${ROOT}/${layer}/*.hpp"
+       "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.inl" "${ROOT}/${layer}/*.ipp")
   foreach(source IN LISTS sources)
     file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS includes)
@@ -51,6 +52,13 @@ foreach(layer IN LISTS layers)
         continue()
       endif()
       set(header "${CMAKE_MATCH_1}")
+      # A path climbing out of its folder hides which layer it reaches; the tree writes includes
+      # from its root.
+      if(header MATCHES "(^|/)\\.\\.(/|$)")
+        message("${source}: includes \"${header}\"; write it from the root, without '..'")
+        math(EXPR faults "${faults} + 1")
+        continue()
+      endif()
       if(layer IN_LIST sdl_free AND header MATCHES "^SDL")
         message("${source}: includes <${header}>, but ${layer} must not depend on SDL")
         math(EXPR faults "${faults} + 1")

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/content/find_by_id.hpp"
-#include "engine/content/referenced_map.hpp"
+#include "engine/content/checks/referenced_map.hpp"
 #include "engine/content/shared/condition_checks.hpp"
 #include "engine/content/checks/variable_texts.hpp"
 #include "schema/key_path.hpp"

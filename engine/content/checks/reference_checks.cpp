@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/content/db/record_files.hpp"
-#include "engine/content/referenced_map.hpp"
+#include "engine/content/checks/referenced_map.hpp"
 #include "engine/content/shared/condition_checks.hpp"
 
 namespace bw {

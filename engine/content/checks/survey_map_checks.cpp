@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/content/referenced_map.hpp"
+#include "engine/content/checks/referenced_map.hpp"
 #include "engine/content/shared/condition_checks.hpp"
 
 namespace bw {

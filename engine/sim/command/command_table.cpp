@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/sim/combat/attack_command.hpp"
+#include "engine/sim/combat/end_turn_command.hpp"
 #include "engine/sim/party/character_commands.hpp"
 #include "engine/sim/items/container_commands.hpp"
 #include "engine/sim/interaction/conversation_commands.hpp"

@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/combat/battle_turns.hpp"
 #include "engine/sim/command/command_checks.hpp"
 #include "engine/state/path_search.hpp"
 
@@ -75,22 +74,6 @@ EventList applyMoveTo(const ApplyContext& context, const MoveTo& command) {
     character->path = std::move(*route);
     character->stepCooldown = 0;
     events.push_back(MoveStarted{character->id, character->path});
-    return events;
-}
-
-CommandVerdict validateEndTurn(const CommandContext& context, const EndTurn&) {
-    const PlayerSlot* slot = context.slot();
-    if (!slot || !isTurnOf(context.state, slot->entity)) return CommandVerdict::refuse(refusal::kNotYourTurn);
-    // A route already paid for is walked out first, so that the next combatant never acts while
-    // this one is still on the move.
-    const Entity* character = context.character();
-    if (character && !character->path.empty()) return CommandVerdict::refuse(refusal::kStillMoving);
-    return CommandVerdict::accept();
-}
-
-EventList applyEndTurn(const ApplyContext& context, const EndTurn&) {
-    EventList events;
-    advanceTurn(context.state, context.db, events);
     return events;
 }
 

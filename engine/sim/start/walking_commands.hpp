@@ -1,6 +1,5 @@
-// Walking and giving up a turn: `MoveTo` plans a route and hangs it on the player's character for
-// the tick to walk (in a battle the whole route is paid in AP when it is given); `EndTurn` passes
-// the battle's turn on. Each command's validator and applier side by side.
+// Walking: `MoveTo` plans a route and hangs it on the player's character for the tick to walk (in a
+// battle the whole route is paid in AP when it is given). Its validator and applier side by side.
 #pragma once
 
 #include "engine/sim/command/command.hpp"
@@ -12,8 +11,5 @@ namespace bw {
 
 CommandVerdict validateMoveTo(const CommandContext& context, const MoveTo& command);
 EventList applyMoveTo(const ApplyContext& context, const MoveTo& command);
-
-CommandVerdict validateEndTurn(const CommandContext& context, const EndTurn& command);
-EventList applyEndTurn(const ApplyContext& context, const EndTurn& command);
 
 }  // namespace bw

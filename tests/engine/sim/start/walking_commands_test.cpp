@@ -1,6 +1,7 @@
 // Walking orders: the refusals in their order, the route planned round NPCs, walls, closed doors
 // and exits, standing up from a seat, arriving at once on one's own cell, and in a battle the turn,
 // a walk still under way and the whole route paid in AP when it is given; ending one's turn.
+#include "engine/sim/combat/end_turn_command.hpp"
 #include "engine/sim/start/walking_commands.hpp"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// A path that climbs out of its folder.
+#include "../sim/event.hpp"

@@ -1,0 +1,2 @@
+// Drawing reaching up into the scene.
+#include "engine/scene/map_scene.hpp"
