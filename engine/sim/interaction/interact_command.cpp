@@ -32,7 +32,7 @@ CommandVerdict validateInteract(const CommandContext& context, const Interact& c
 
 EventList applyInteract(const ApplyContext& context, const Interact& command) {
     GameState& state = context.state;
-    Entity* character = context.character();
+    const auto [character, map, view] = context.actorOnMap();  // view held while the target points into it
     if (!character) return {};
     EventList events;
     // Sitting on the very seat being used is left to the seat, which stands the sitter up.
@@ -40,8 +40,6 @@ EventList applyInteract(const ApplyContext& context, const Interact& command) {
         events.push_back(SeatChanged{character->id, character->seat, false});
         character->seat.clear();
     }
-    const MapView view = currentMapDoc(state, context.db);  // held while the target points into it
-    const MapDoc* map = view.map();
     if (!map) return events;
     const std::optional<InteractTarget> target =
         findInteractTarget(state, context.db, *map, command.target, context.player);
