@@ -1,4 +1,4 @@
-// The zip unpacker: walks the central directory of a mapped archive and writes each entry, inflating
+// The zip unpacker: reads the central directory of a mapped archive and writes each entry, inflating
 // deflated ones with stb_image's zlib decoder.
 #include "platform/zip_unpack.hpp"
 
@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,7 +57,14 @@ mode_t executeBitsOf(std::uint16_t madeBy, std::uint32_t externalAttributes) {
     return static_cast<mode_t>(mode) & kExecuteBits;
 }
 
+std::function<void(std::string_view)>& beforeEntryData() {
+    static std::function<void(std::string_view)> hook;
+    return hook;
+}
+
 }  // namespace
+
+void setBeforeEntryDataHook(std::function<void(std::string_view name)> hook) { beforeEntryData() = std::move(hook); }
 
 Status unzipTo(const fs::path& archive, const fs::path& folder) {
     MappedArchive zip;
@@ -64,47 +72,50 @@ Status unzipTo(const fs::path& archive, const fs::path& folder) {
     if (zip.size() < kEndRecordSize) return fail("not a zip");
     std::optional<std::uint64_t> end = findEndRecord(zip);
     if (!end) return fail("not a zip");
-    std::uint16_t entryCount = read16(zip.at(*end + 10));
-    std::uint64_t position = read32(zip.at(*end + 16));
+    const std::uint16_t entryCount = read16(zip.at(*end + 10));
+    const std::uint64_t position = read32(zip.at(*end + 16));
+    const Directory directory = readDirectory(zip, entryCount, position);
     // Refused before anything is written: unpacking such an archive could fill the disk from a
     // few kilobytes.
-    if (entriesOverlap(zip, entryCount, position)) return fail("the zip's directory is broken");
+    if (entriesOverlap(zip, directory, position)) return fail("the zip's directory is broken");
 
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     EntryWriter writer(folder);
 
-    for (std::uint16_t index = 0; index < entryCount; ++index) {
-        const std::optional<CentralRecord> record = readCentralRecord(zip, position);
-        if (!record) return fail("the zip's directory is broken");
-        position = record->next;
-        const std::string_view name(reinterpret_cast<const char*>(zip.at(record->nameOffset)), record->nameLength);
-
+    for (const DirectoryEntry& entry : directory.entries) {
+        const CentralRecord& record = entry.record;
+        const std::string_view name = entry.name;
         std::optional<fs::path> relative = entryPath(name);
         if (!relative) return fail("a name in the zip points outside it: " + quotedName(name));
         const fs::path target = folder / *relative;
-        if (isFolderName(zip, *record)) {
+        if (entry.folder) {
             fs::create_directories(target, ignored);
             continue;
         }
 
-        const std::optional<std::uint64_t> start = dataStart(zip, *record);
-        if (!start) return fail("the zip is broken at " + quotedName(name));
-        if (!zip.holds(*start, record->packedSize)) return fail("the zip is cut short at " + quotedName(name));
+        if (!entry.dataStart) return fail("the zip is broken at " + quotedName(name));
+        const std::uint64_t start = *entry.dataStart;
+        if (!zip.holds(start, record.packedSize)) return fail("the zip is cut short at " + quotedName(name));
+        if (beforeEntryData()) beforeEntryData()(name);
 
-        const mode_t bits = executeBitsOf(record->madeBy, record->attributes);
+        const mode_t bits = executeBitsOf(record.madeBy, record.attributes);
         EntryOutcome outcome = EntryOutcome::Written;
-        if (record->method == kMethodStored) {
-            outcome = writer.writeStored(target, zip, *start, record->packedSize, bits);
-        } else if (record->method == kMethodDeflated) {
-            outcome = writer.writeInflated(target, zip.at(*start), record->packedSize, record->size, bits);
-            if (record->packedSize >= kReleaseFrom) zip.release(*start, record->packedSize);
+        if (record.method == kMethodStored) {
+            outcome = writer.writeStored(target, zip, start, record.packedSize, bits);
+        } else if (record.method == kMethodDeflated) {
+            outcome = writer.writeInflated(target, zip.at(start), record.packedSize, record.size, bits);
+            if (record.packedSize >= kReleaseFrom) zip.release(start, record.packedSize);
         } else {
             return fail("the zip packs " + quotedName(name) + " a way this can't read");
         }
+        // Data that went while it was read (another program cut the archive shorter) may have read
+        // as zeros, or failed to write or to inflate: whatever the outcome, the entry isn't there.
+        if (!zip.intactUpTo(start + record.packedSize)) return fail("couldn't unpack " + quotedName(name));
         if (outcome == EntryOutcome::CantUnpack) return fail("couldn't unpack " + quotedName(name));
         if (outcome == EntryOutcome::CantWrite) return fail("can't write " + quotedName(pathToUtf8(target)));
     }
+    if (!directory.complete) return fail("the zip's directory is broken");
     return {};
 }
 

@@ -1,10 +1,15 @@
-// A zip archive as the unpacker reads it: mapped read-only, with its little-endian fields, and a
-// check that no two entries (nor an entry and the directory) claim the same bytes.
+// A zip archive as the unpacker reads it: mapped read-only, with its little-endian fields, its
+// directory read up front, and a check that no two entries (nor an entry and the directory) claim
+// the same bytes.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/mapped_file_faults.hpp"
 
 namespace bw::platform::zip {
 
@@ -25,7 +30,9 @@ std::uint32_t read32(const unsigned char* at);
 
 // The archive, mapped read-only: entries are read where they lie instead of copying the archive
 // into memory, which may be larger than the memory there is. Its pages are the file's page cache,
-// which the kernel can drop at any time; `release` drops them from this process at once.
+// which the kernel can drop at any time; `release` drops them from this process at once. Another
+// program may cut the file shorter while it is read: what lies past the new end then reads as
+// zeros on the thread that opened it, and `intactUpTo` tells.
 class MappedArchive {
 public:
     MappedArchive() = default;
@@ -43,8 +50,13 @@ public:
     // Lets go of the pages of [offset, offset + count) that this process has read; reading them
     // again is still allowed.
     void release(std::uint64_t offset, std::uint64_t count) const;
+    // Whether the first `end` bytes still read as they did at the start: none of their pages was
+    // found gone, and the file is still that long.
+    bool intactUpTo(std::uint64_t end) const;
 
 private:
+    MappedRangeWatch watch_;
+    bool watched_ = false;
     int fd_ = -1;
     const unsigned char* bytes_ = nullptr;
     std::uint64_t size_ = 0;
@@ -64,23 +76,32 @@ struct CentralRecord {
     std::uint64_t next = 0;  // where the next record starts
 };
 
-// The record at `position`; none when it doesn't fit in the archive, lacks its signature, or its
-// name runs past the end.
-std::optional<CentralRecord> readCentralRecord(const MappedArchive& zip, std::uint64_t position);
+// An entry as the directory and its local header give it.
+struct DirectoryEntry {
+    CentralRecord record;
+    std::string name;  // the raw bytes
+    bool folder = false;
+    std::optional<std::uint64_t> dataStart;  // none for a folder, or when the local header is broken
+};
 
-// Where an entry's data starts; none when its local header doesn't fit or lacks its signature.
-std::optional<std::uint64_t> dataStart(const MappedArchive& zip, const CentralRecord& record);
+// The directory's records in order, up to the first broken one: read before anything is unpacked,
+// so an archive cut short meanwhile can't take the names away.
+struct Directory {
+    std::vector<DirectoryEntry> entries;
+    bool complete = true;  // false: a record after the last entry doesn't fit, or lacks its signature
+};
 
 // The offset of the end record nearest the archive's end, if any (the archive holds at least
 // kEndRecordSize bytes).
 std::optional<std::uint64_t> findEndRecord(const MappedArchive& zip);
 
-// Whether two entries that hold data, or such an entry and the directory, share bytes: such an
-// archive unpacks one compressed stream under many names, far more than it holds. Records the
-// walk will refuse anyway (broken, or with a header or data outside the archive) are left out.
-bool entriesOverlap(const MappedArchive& zip, std::uint16_t entryCount, std::uint64_t directory);
+// The `entryCount` records from `position` on.
+Directory readDirectory(const MappedArchive& zip, std::uint16_t entryCount, std::uint64_t position);
 
-// Whether an entry name stands for a folder.
-bool isFolderName(const MappedArchive& zip, const CentralRecord& record);
+// Whether two entries that hold data, or such an entry and the directory (from `directoryStart`
+// to the end of its last record read), share bytes: such an archive unpacks one compressed stream
+// under many names, far more than it holds. Entries the walk will refuse anyway (with a broken
+// header or data outside the archive) are left out.
+bool entriesOverlap(const MappedArchive& zip, const Directory& directory, std::uint64_t directoryStart);
 
 }  // namespace bw::platform::zip

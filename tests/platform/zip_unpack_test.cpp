@@ -1,11 +1,16 @@
 // Tests of the zip unpacker against archives made by the test zip writer, good and broken on purpose.
 #include "platform/zip_unpack.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -422,6 +427,67 @@ TEST_F(ZipUnpack, DataRunningToTheLastByteOfAPageSizedArchive) {
     Status result = unpackBytes(bytes);
     ASSERT_TRUE(result.ok()) << result.error();
     EXPECT_EQ(test::readFile(out / "z.txt"), content);
+}
+
+// Another program cutting the archive shorter while it is unpacked: the entry whose bytes went
+// ends the unpack with its message instead of a SIGBUS, and what came before it stays.
+TEST_F(ZipUnpack, AnArchiveCutShortWhileUnpackingEndsWithTheEntrysMessage) {
+    struct Case {
+        const char* what;
+        ZipEntry entry;
+        double kept;  // the part of the entry's data left in the archive
+        std::vector<std::string> written;
+    };
+    const std::vector<Case> cases = {
+        // Written as far as its bytes were there, as a failed write leaves a stored file.
+        {"stored, cut half-way", {"cut.bin", sampleBytes(1 << 20)}, 0.5, {"cut.bin", "first.txt"}},
+        {"stored within one page, cut inside it", {"cut.bin", "a few bytes that end up as zeros"}, 0.1,
+         {"cut.bin", "first.txt"}},
+        {"deflated in memory, cut half-way", {"cut.bin", sampleBytes(1 << 20), ZipMethod::Deflated}, 0.5,
+         {"first.txt"}},
+        {"deflated in memory, all its data gone", {"cut.bin", sampleBytes(1 << 20), ZipMethod::Deflated}, 0,
+         {"first.txt"}},
+        {"deflated into its file, cut half-way", {"cut.bin", sampleBytes(6 << 20), ZipMethod::Deflated}, 0.5,
+         {"first.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(out);
+        const std::string bytes = test::zipBytes({{"first.txt", "kept", ZipMethod::Deflated}, c.entry,
+                                                  {"after.txt", "never reached"}});
+        test::writeFile(archive, bytes);
+        // The writer lays each local header (30 bytes, the name, no extra field) right before its data.
+        const std::size_t dataStart = bytes.find(c.entry.name) + c.entry.name.size();
+        const std::size_t dataEnd = bytes.find("after.txt") - 30;
+        const auto cut = static_cast<off_t>(dataStart + static_cast<std::size_t>(c.kept * (dataEnd - dataStart)));
+        setBeforeEntryDataHook([&](std::string_view name) {
+            if (name == c.entry.name) {
+                ASSERT_EQ(::truncate(archive.c_str(), cut), 0);
+            }
+        });
+        Status result = unzipTo(archive, out);
+        setBeforeEntryDataHook({});
+        EXPECT_EQ(result.error(), "couldn't unpack cut.bin");
+        EXPECT_EQ(listing(), c.written);  // no temporary file of a large entry either
+        EXPECT_EQ(test::readFile(out / "first.txt"), "kept");
+    }
+}
+
+// The unpacker catches SIGBUS for its own archive only: any other stays the fault it was.
+TEST(ZipUnpackFaults, AFaultOutsideTheArchiveStillEndsTheProgram) {
+    test::ScratchFolder scratch;
+    test::writeZip(scratch / "game.zip", {{"a.txt", "a"}});
+    test::writeFile(scratch / "other", std::string(8192, 'x'));
+    EXPECT_DEATH(
+        {
+            (void)unzipTo(scratch / "game.zip", scratch / "out");  // the handler is in place from here on
+            const int fd = ::open((scratch / "other").c_str(), O_RDWR);
+            const void* mapped = mmap(nullptr, 8192, PROT_READ, MAP_PRIVATE, fd, 0);
+            if (mapped == MAP_FAILED || ::ftruncate(fd, 0) != 0) std::_Exit(0);
+            std::fprintf(stderr, "read %d\n", static_cast<const volatile char*>(mapped)[4096]);
+            std::_Exit(0);
+        },
+        "");
 }
 
 TEST_F(ZipUnpack, LongNamesAreCutInMessages) {
