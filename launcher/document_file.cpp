@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/new_file.hpp"
 #include "platform/path_text.hpp"
 
 namespace bw::launcher {
@@ -15,25 +16,13 @@ namespace bw::launcher {
 namespace fs = std::filesystem;
 using platform::pathToUtf8;
 
-bool writeDurably(const fs::path& file, std::string_view bytes) {
-    // Non-blocking and only into a regular file: a named pipe left at the path would otherwise
-    // hold the save until something reads it.
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
-    if (fd < 0) return false;
-    struct stat info {};
-    size_t done = 0;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    while (ok && done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) ok = false;
-        else done += static_cast<size_t>(wrote);
-    }
-    ok = ok && ::fsync(fd) == 0;
+namespace {
+
+// Writes all bytes to the open regular file and forces them to disk before closing it.
+bool writeAndSync(int fd, std::string_view bytes) {
+    const bool ok = platform::writeAllBytes(fd, bytes) && ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
 }
-
-namespace {
 
 // Makes a rename in the folder survive a power cut; a failure here changes nothing that was
 // written, so it is not reported.
@@ -45,6 +34,19 @@ void syncFolder(const fs::path& folder) {
 }
 
 }  // namespace
+
+bool writeDurably(const fs::path& file, std::string_view bytes) {
+    // Non-blocking and only into a regular file: a named pipe left at the path would otherwise
+    // hold the save until something reads it.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    return writeAndSync(fd, bytes);
+}
 
 DocumentText readWholeFile(const fs::path& file, std::uint64_t maxBytes) {
     // Plain calls rather than a stream: a stream opens a folder and then throws from its read,
@@ -95,7 +97,10 @@ Status writeJsonByReplacement(const fs::path& file, const json& document) {
     }
     std::error_code ignored;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
-    if (!writeDurably(temporary, text)) return fail("can't write " + pathToUtf8(temporary));
+    // Made anew: a link left at the temporary name would have the document written through it,
+    // and then itself renamed into the document's place.
+    const int fd = platform::createNewFile(temporary, 0644);
+    if (fd < 0 || !writeAndSync(fd, text)) return fail("can't write " + pathToUtf8(temporary));
 
     std::error_code ec;
     fs::rename(temporary, file, ec);

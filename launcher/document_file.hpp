@@ -40,9 +40,11 @@ bool writeDurably(const std::filesystem::path& file, std::string_view bytes);
 
 // Writes `document` as pretty JSON (one blank of indent per level, UTF-8 unescaped, no final line
 // break) into `file` + ".tmp", syncs it to disk and renames it over `file`, then syncs the folder.
-// Makes the parent folders first. Fails with "can't write " + the temporary path while the
-// temporary file can't be made or written (text that isn't UTF-8 counts as unwritable), and with
-// "can't write " + `file` when the rename fails twice.
+// Makes the parent folders first. The temporary file is always made anew (see createNewFile): a
+// file or a link left at its name is removed first, and anything else there fails the write.
+// Fails with "can't write " + the temporary path while the temporary file can't be made or
+// written (text that isn't UTF-8 counts as unwritable), and with "can't write " + `file` when the
+// rename fails twice.
 Status writeJsonByReplacement(const std::filesystem::path& file, const json& document);
 
 }  // namespace bw::launcher

@@ -1,9 +1,10 @@
 // Composing and writing the launcher's desktop entry.
 #include "platform/desktop_entry.hpp"
 
-#include <fstream>
+#include <unistd.h>
 
 #include "platform/folders.hpp"
+#include "platform/new_file.hpp"
 #include "platform/path_text.hpp"
 
 namespace fs = std::filesystem;
@@ -104,14 +105,14 @@ Status createShortcut(const fs::path& file, std::string_view text, bool executab
     fs::path temporary = file;
     temporary += ".tmp";
     std::error_code ec;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temporary, ec);
-            return failure;
-        }
+    // Made anew: the folders of menu and desktop entries are shared with other programs, and a
+    // link left at the temporary name would have the entry written wherever it points.
+    const int fd = createNewFile(temporary, 0644);
+    if (fd < 0) return failure;
+    const bool written = writeAllBytes(fd, text);
+    if (::close(fd) != 0 || !written) {
+        fs::remove(temporary, ec);
+        return failure;
     }
     using fs::perms;
     const perms mode = executable ? perms::owner_all | perms::group_read | perms::group_exec |

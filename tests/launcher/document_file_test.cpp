@@ -111,5 +111,71 @@ TEST(HostileDocuments, ANamedPipeAtTheTemporaryFileFailsTheSaveAtOnce) {
     }
 }
 
+// Whatever was left at a save's temporary name: a link is never written through (nor is a file
+// made where it points), a leftover file is replaced, and what can't be cleared away fails the save
+// with its message while the document it would have replaced stays.
+TEST(WriteByReplacement, TheTemporaryFileIsAlwaysMadeAnew) {
+    test::ScratchFolder scratch;
+    const auto receiptOf = [](const char* version) {
+        Receipt receipt;
+        receipt.id = "moor";
+        receipt.version = version;
+        receipt.exe = "moor";
+        receipt.dir = "/games/moor";
+        return receipt;
+    };
+    const struct {
+        const char* what;
+        std::function<Status(const fs::path&, bool second)> save;
+    } savers[] = {
+        {"settings.json",
+         [](const fs::path& file, bool second) {
+             return saveSettings(file, Settings{second ? "/srv/second" : "/srv/first", false, second});
+         }},
+        {"moor.json", [&](const fs::path& file, bool second) { return writeReceipt(file, receiptOf(second ? "2.0" : "1.0")); }},
+    };
+    const fs::path victim = scratch / "victim";
+    const fs::path nowhere = scratch / "nowhere";
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& temporary)> plant;
+        bool saves;
+    } leftovers[] = {
+        {"a link to another file", [&](const fs::path& t) { ASSERT_EQ(::symlink(victim.c_str(), t.c_str()), 0); }, true},
+        {"a link to nothing", [&](const fs::path& t) { ASSERT_EQ(::symlink(nowhere.c_str(), t.c_str()), 0); }, true},
+        {"a half-written file", [](const fs::path& t) { test::writeFile(t, "{\"install"); }, true},
+        {"a folder with a file in it", [](const fs::path& t) { test::writeFile(t / "x", "x"); }, false},
+    };
+    for (const auto& saver : savers) {
+        const fs::path reference = scratch / "reference" / saver.what;
+        ASSERT_TRUE(saver.save(reference, true).ok());
+        for (const auto& leftover : leftovers) {
+            SCOPED_TRACE(std::string(saver.what) + " with " + leftover.what + " at its temporary name");
+            const fs::path file = scratch / "data" / saver.what;
+            fs::path temporary = file;
+            temporary += ".tmp";
+            fs::remove_all(scratch / "data");
+            fs::remove(nowhere);
+            ASSERT_TRUE(saver.save(file, false).ok());
+            const std::string before = test::readFile(file);
+            test::writeFile(victim, "the victim's own bytes");
+            leftover.plant(temporary);
+
+            const Status saved = saver.save(file, true);
+            EXPECT_EQ(test::readFile(victim), "the victim's own bytes");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+            if (leftover.saves) {
+                EXPECT_TRUE(saved.ok()) << saved.error();
+                EXPECT_EQ(test::readFile(file), test::readFile(reference));
+                EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+            } else {
+                EXPECT_EQ(saved.error(), "can't write " + temporary.string());
+                EXPECT_EQ(test::readFile(file), before);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bw::launcher

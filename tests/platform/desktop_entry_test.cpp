@@ -3,6 +3,7 @@
 #include "platform/desktop_entry.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/desktop_entry_reader.hpp"
 #include "platform/run_tool.hpp"
@@ -94,6 +95,20 @@ TEST(DesktopEntry, FailedWriteLeavesTheOldEntry) {
     EXPECT_EQ(bw::test::readFile(file), "new entry");
     EXPECT_FALSE(fs::exists(home.scratch() / "bramwick-launcher.desktop.tmp"));
     EXPECT_NE(fs::status(file).permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+// The menu and desktop folders are shared with other programs: a link left at the temporary name
+// is replaced, never written through.
+TEST(DesktopEntry, ALinkAtTheTemporaryNameIsNotWrittenThrough) {
+    bw::test::ScratchHome home;
+    const fs::path file = home.scratch() / "bramwick-launcher.desktop";
+    const fs::path victim = home.scratch() / "victim";
+    bw::test::writeFile(victim, "the victim's own bytes");
+    ASSERT_EQ(::symlink(victim.c_str(), (home.scratch() / "bramwick-launcher.desktop.tmp").c_str()), 0);
+    ASSERT_TRUE(createShortcut(file, "new entry", false));
+    EXPECT_EQ(bw::test::readFile(victim), "the victim's own bytes");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(bw::test::readFile(file), "new entry");
 }
 
 }  // namespace
