@@ -8,6 +8,7 @@
 #include "launcher/store.hpp"
 #include "platform/exe_swap.hpp"
 #include "platform/folders.hpp"
+#include "platform/message_text.hpp"
 #include "platform/sha256.hpp"
 #include "platform/zip_unpack.hpp"
 
@@ -40,7 +41,9 @@ Status unpackAndSwap(const JobRequest& request, const std::filesystem::path& par
     std::error_code ec;
     std::filesystem::remove_all(staging, ec);
     (void)reportProgress(state, static_cast<std::int32_t>(Phase::Unpacking), 0, 0);
-    if (Status unpacked = platform::unzipTo(part, staging); !unpacked) return unpacked;
+    // The unpacker's message quotes names from the download: shown as the store shows them.
+    if (Status unpacked = platform::unzipTo(part, staging); !unpacked)
+        return fail(platform::printableText(unpacked.error()));
     const std::filesystem::path program = findProgram(staging);
     if (program.empty()) return fail("the download has no launcher in it");
     return platform::replaceLauncherExe(program);

@@ -46,27 +46,16 @@ std::uint64_t regularFileSize(const fs::path& file) {
     return ec ? 0 : size;
 }
 
-// A name as it can stand in a message: bytes that would break the status line become '?'.
-std::string printable(std::string_view text) {
-    const bool utf8 = platform::isValidUtf8(text);
-    std::string shown(text);
-    for (char& c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f || (!utf8 && byte >= 0x80)) c = '?';
-    }
-    return shown;
-}
-
 // A receipt the reader would refuse makes a finished install look uninstalled, so anything it
 // couldn't take back stops the install before the swap.
 std::optional<std::string> unrecordable(const Receipt& receipt) {
     const std::string dir = pathToUtf8(receipt.dir);
     if (!platform::isAbsoluteFolder(receipt.dir) || !platform::isValidUtf8(dir))
-        return "the launcher can't record the folder " + printable(platform::quotedName(dir));
+        return "the launcher can't record the folder " + platform::printableText(platform::quotedName(dir));
     for (const ReceiptFile& file : receipt.files) {
         if (!isSafeRelativePath(file.path) || !platform::isValidUtf8(file.path))
             return "the download has a file whose name the launcher can't record (" +
-                   printable(platform::quotedName(file.path)) + ")";
+                   platform::printableText(platform::quotedName(file.path)) + ")";
     }
     return std::nullopt;
 }
@@ -221,7 +210,7 @@ Status InstallRun::unpack() {
     deleteTree(staging_);
     // The unpacker's message may name an entry of the archive: the site's bytes, shown printably.
     if (const Status unpacked = platform::unzipTo(part_, staging_); !unpacked)
-        return failAndClean("couldn't unpack it: " + printable(unpacked.error()));
+        return failAndClean("couldn't unpack it: " + platform::printableText(unpacked.error()));
 
     // An archive that holds one top folder installs that folder's content.
     std::vector<fs::path> top;

@@ -149,6 +149,11 @@ TEST_F(Jobs, LauncherUpdateFailures) {
          "The launcher update didn't go in: the download didn't match its checksum; try again.", false},
         {"no program", {{"readme.txt", "hi"}, {"bin/bramwick launcher", "x"}}, false,
          "The launcher update didn't go in: the download has no launcher in it.", true},
+        // The unpacker quotes the name as the archive has it: a line break or a stray byte in it
+        // must not reach the status line and the log.
+        {"a name that breaks the line", {{"../caf\xe9\n2024-01-01 00:00:00  forged", "x"}}, false,
+         "The launcher update didn't go in: a name in the zip points outside it: ../caf??2024-01-01 00:00:00  forged.",
+         true},
     };
     for (const Case& c : cases) {
         const std::string zip = test::zipBytes(c.zip);
