@@ -2,6 +2,7 @@
 // built-in files, or a game's content folder.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@
 namespace bw {
 
 // Paths are relative with '/' between folders ("fonts/vt323_16.json"); a folder is named without a
-// trailing '/'. Neither operation changes anything.
+// trailing '/'. No operation changes anything.
 class IContentSource {
 public:
     virtual ~IContentSource() = default;
@@ -18,6 +19,10 @@ public:
     virtual std::vector<std::string> list(std::string_view folder) const = 0;
     // The whole file, or nothing when there is no file with exactly that path.
     virtual std::optional<std::string> read(std::string_view path) const = 0;
+    // How many bytes `read` would answer, when the source can tell without reading the file (a
+    // folder on disk, files in memory), so a reader turns away a file too large for it unread.
+    // Nothing when it can't tell (the default) or there is no such file.
+    virtual std::optional<std::uint64_t> size(std::string_view) const { return std::nullopt; }
 };
 
 }  // namespace bw

@@ -75,7 +75,9 @@ std::int32_t removeItems(std::vector<KitItem>& stacks, std::string_view item, st
         KitItem& stack = stacks[i];
         if (stack.item != item) continue;
         const std::int64_t wanted = n - taken;
-        const std::int64_t take = std::min<std::int64_t>(stack.count, wanted);
+        // A stack of 0 or fewer holds nothing to take: counted in, it would make the answer smaller
+        // than what was really taken, even negative.
+        const std::int64_t take = std::clamp<std::int64_t>(stack.count, 0, wanted);
         taken += take;
         if (stack.count <= wanted)
             stacks.erase(stacks.begin() + static_cast<std::ptrdiff_t>(i));

@@ -33,7 +33,8 @@ std::int32_t roomFor(const std::vector<KitItem>& stacks, std::string_view item);
 void addItems(std::vector<KitItem>& stacks, const ContentDB& db, std::string_view item, std::int32_t n);
 
 // Takes up to n of the item from the last stack back, erasing the stacks it empties; returns how
-// many it took (less than n when there were not that many).
+// many it took (less than n when there were not that many). A stack of 0 or fewer that it comes to
+// gives nothing and is erased.
 std::int32_t removeItems(std::vector<KitItem>& stacks, std::string_view item, std::int32_t n);
 
 // Takes one of the item from its first stack (the one in hand), erasing that stack when it held 1

@@ -12,21 +12,12 @@ namespace bw {
 
 namespace {
 
-// A root file the game must have: "file not found" when the source lacks it.
+// A root file: one the game must have is reported "file not found" when the source lacks it; an
+// optional one is silently absent.
 template <class T>
 void loadRootFile(const IContentSource& source, std::string_view path, T& target, Diagnostics& diagnostics,
-                  ReadFn<T> read) {
-    if (const auto document = readContentFile(source, path, diagnostics))
-        read(*document, target, ReadContext{diagnostics, path}, "");
-}
-
-// A root file the game may leave out: absent means silently absent.
-template <class T>
-void loadOptionalRootFile(const IContentSource& source, std::string_view path, T& target, Diagnostics& diagnostics,
-                          ReadFn<T> read) {
-    const std::optional<std::string> text = source.read(path);
-    if (!text) return;
-    if (const auto document = parseContentFile(*text, path, diagnostics))
+                  ReadFn<T> read, IfAbsent ifAbsent = IfAbsent::Report) {
+    if (const auto document = readContentFile(source, path, diagnostics, ifAbsent))
         read(*document, target, ReadContext{diagnostics, path}, "");
 }
 
@@ -46,7 +37,7 @@ const T* findIn(const RecordTable<T>& table, std::string_view id) {
 ContentDB::ContentDB(const IContentSource& source) : generation_(nextGeneration()) {
     loadRootFile(source, "config.json", config, diagnostics, readGameConfig);
     loadRootFile(source, "palettes.json", palettes, diagnostics, readPaletteFile);
-    loadOptionalRootFile(source, "stats.json", stats, diagnostics, readStatsFile);
+    loadRootFile(source, "stats.json", stats, diagnostics, readStatsFile, IfAbsent::Skip);
     loadRecordDir(source, "tiles", tiles, diagnostics, readTileDef);
     loadRecordDir(source, "objects", objects, diagnostics, readObjectTemplate);
     loadMapDir(source, "maps", maps, diagnostics);
@@ -59,8 +50,8 @@ ContentDB::ContentDB(const IContentSource& source) : generation_(nextGeneration(
     loadRecordDir(source, "factions", factions, diagnostics, readFactionDef);
     loadRecordDir(source, "achievements", achievements, diagnostics, readAchievementDef);
     loadMapDir(source, "prefabs", prefabs, diagnostics);
-    loadOptionalRootFile(source, "worldmap.json", surveyMap, diagnostics, readSurveyMap);
-    loadOptionalRootFile(source, "worldstate.json", worldState, diagnostics, readWorldState);
+    loadRootFile(source, "worldmap.json", surveyMap, diagnostics, readSurveyMap, IfAbsent::Skip);
+    loadRootFile(source, "worldstate.json", worldState, diagnostics, readWorldState, IfAbsent::Skip);
     validateContent(*this, diagnostics);
 }
 

@@ -2,16 +2,33 @@
 #include "engine/content/db/content_file.hpp"
 
 #include <cstdint>
+#include <string>
 
 namespace bw {
 
+namespace {
+
+bool tooLarge(std::uint64_t bytes, std::string_view path, Diagnostics& diagnostics) {
+    if (bytes <= kMaxContentFileBytes) return false;
+    diagnostics.error(std::string(path), "",
+                      "file is " + std::to_string(bytes) + " bytes, a content file may be at most " +
+                          std::to_string(kMaxContentFileBytes));
+    return true;
+}
+
+}  // namespace
+
 std::optional<ordered_json> readContentFile(const IContentSource& source, std::string_view path,
-                                            Diagnostics& diagnostics) {
+                                            Diagnostics& diagnostics, IfAbsent ifAbsent) {
+    if (const std::optional<std::uint64_t> size = source.size(path); size && tooLarge(*size, path, diagnostics))
+        return std::nullopt;
     const std::optional<std::string> text = source.read(path);
     if (!text) {
-        diagnostics.error(std::string(path), "", "file not found");
+        if (ifAbsent == IfAbsent::Report) diagnostics.error(std::string(path), "", "file not found");
         return std::nullopt;
     }
+    // Measured now when the source couldn't tell before, or the file grew since: still not parsed.
+    if (tooLarge(text->size(), path, diagnostics)) return std::nullopt;
     return parseContentFile(*text, path, diagnostics);
 }
 

@@ -2,6 +2,7 @@
 // one record folder: each "<id>.json" read, checked, and filed under its id in a table.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,13 +22,21 @@ using RecordTable = std::map<std::string, T, std::less<>>;
 // The newest content format this engine reads.
 inline constexpr std::int64_t kContentSchemaVersion = 1;
 
-// Reads `path` from the source and checks its envelope; on any failure one error with `path` as
-// its file ("file not found", the parser's message, "top level must be a JSON object", or a
-// schemaVersion message at "schemaVersion") and none.
-std::optional<ordered_json> readContentFile(const IContentSource& source, std::string_view path,
-                                            Diagnostics& diagnostics);
+// The most a content file may hold. The largest real document (a 512 x 512 map with everything on
+// it) is under 2 MB; a stray file past this is turned away before it is read or parsed.
+inline constexpr std::uint64_t kMaxContentFileBytes = std::uint64_t{64} << 20;
 
-// The same checks on a text already read (an optional file the caller has found present).
+// Whether a file the source lacks is reported ("file not found") or left out without a word.
+enum class IfAbsent { Report, Skip };
+
+// Reads `path` from the source and checks its envelope; on any failure one error with `path` as
+// its file ("file not found" unless skipped, a size past kMaxContentFileBytes, the parser's
+// message, "top level must be a JSON object", or a schemaVersion message at "schemaVersion") and
+// none.
+std::optional<ordered_json> readContentFile(const IContentSource& source, std::string_view path,
+                                            Diagnostics& diagnostics, IfAbsent ifAbsent = IfAbsent::Report);
+
+// The envelope checks on a text already read.
 std::optional<ordered_json> parseContentFile(std::string_view text, std::string_view path, Diagnostics& diagnostics);
 
 // Every listed name ending in ".json" (case-sensitive) is read as "<folder>/<name>" in the

@@ -133,6 +133,16 @@ std::vector<std::string> FolderSource::list(std::string_view folder) const {
     return names;
 }
 
+std::optional<std::uint64_t> FolderSource::size(std::string_view path) const {
+    if (root_ < 0 || !isInsideName(path)) return std::nullopt;
+    // O_PATH opens without reading or blocking, resolved as `read` resolves the name.
+    const Descriptor file(openBeneath(root_, std::string(path), O_PATH));
+    if (file.get() < 0) return meansAbsent(errno) ? std::nullopt : std::optional<std::uint64_t>(0);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
 std::optional<std::string> FolderSource::read(std::string_view path) const {
     if (root_ < 0 || !isInsideName(path)) return std::nullopt;
     // O_NONBLOCK: opening a FIFO doesn't wait for a writer, nor a device for its line; neither is

@@ -2,6 +2,7 @@
 // or empty parts and absolute names are refused, and a link is followed only while it stays inside.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ public:
 
     std::vector<std::string> list(std::string_view folder) const override;
     std::optional<std::string> read(std::string_view path) const override;
+    // From the file system, without reading: 0 for what `read` answers as empty bytes.
+    std::optional<std::uint64_t> size(std::string_view path) const override;
 
 private:
     int root_ = -1;  // descriptor of the folder

@@ -33,10 +33,19 @@ std::vector<std::string> MemorySource::list(std::string_view folder) const {
     return names;
 }
 
-std::optional<std::string> MemorySource::read(std::string_view path) const {
+const std::string* MemorySource::contentOf(std::string_view path) const {
     const auto it = firstOf_.find(path);
-    if (it == firstOf_.end()) return std::nullopt;
-    return files_[it->second].second;
+    return it == firstOf_.end() ? nullptr : &files_[it->second].second;
+}
+
+std::optional<std::string> MemorySource::read(std::string_view path) const {
+    const std::string* content = contentOf(path);
+    return content ? std::optional<std::string>(*content) : std::nullopt;
+}
+
+std::optional<std::uint64_t> MemorySource::size(std::string_view path) const {
+    const std::string* content = contentOf(path);
+    return content ? std::optional<std::uint64_t>(content->size()) : std::nullopt;
 }
 
 }  // namespace bw

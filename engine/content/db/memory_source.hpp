@@ -1,6 +1,7 @@
 // A content source over files held in memory: tests, generated games, content built in code.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,10 +27,13 @@ public:
 
     std::vector<std::string> list(std::string_view folder) const override;
     std::optional<std::string> read(std::string_view path) const override;
+    std::optional<std::uint64_t> size(std::string_view path) const override;
 
     const std::vector<std::pair<std::string, std::string>>& files() const { return files_; }
 
 private:
+    const std::string* contentOf(std::string_view path) const;  // the first file of the path, or null
+
     std::vector<std::pair<std::string, std::string>> files_;
     std::map<std::string, std::size_t, std::less<>> firstOf_;  // path -> index of its first file
 };

@@ -121,6 +121,14 @@ void getUp(GameState& state, const ContentDB& db, EventList& events) {
     }
 }
 
+// An order emptied by ways that don't end a battle themselves (the last ones in it fell or left)
+// has no player's side standing in it: the end is told as checkBattleEnd tells it, but whether the
+// game is over is for the players outside the order, not for this record, to say.
+void dropEmptyBattle(GameState& state, EventList& events) {
+    state.battle.reset();
+    events.push_back(BattleEnded{false});
+}
+
 bool withinAggro(TilePos a, TilePos b, std::int32_t range) { return chebyshevDistance(a, b) <= range; }
 
 // At most one battle starts per tick: the first hostile NPC that sees a player within its range.
@@ -215,7 +223,7 @@ void beginTurn(GameState& state, const ContentDB& db, EventList& events) {
 void advanceTurn(GameState& state, const ContentDB& db, EventList& events) {
     if (!state.battle) return;
     if (state.battle->order.empty()) {
-        state.battle.reset();
+        dropEmptyBattle(state, events);
         return;
     }
     Battle& battle = *state.battle;
@@ -252,7 +260,7 @@ void battleTick(GameState& state, const ContentDB& db, EventList& events) {
         return;
     }
     if (state.battle->order.empty()) {
-        state.battle.reset();
+        dropEmptyBattle(state, events);
         return;
     }
     const Battle& battle = *state.battle;

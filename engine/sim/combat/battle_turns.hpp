@@ -27,7 +27,7 @@ void beginTurn(GameState& state, const ContentDB& db, EventList& events);
 
 // Passes the turn to the next in order. Past the last a round ends: enemies that can neither see
 // nor reach any player or companion give up and leave the order, the battle may end, and otherwise
-// the first in order begins its turn.
+// the first in order begins its turn. An empty order ends the battle, not won, and nothing more.
 void advanceTurn(GameState& state, const ContentDB& db, EventList& events);
 
 // Erases the entity's first place in the order, keeping the turn with the combatant that holds it.
@@ -36,7 +36,8 @@ void removeFromBattle(GameState& state, const ContentDB& db, std::uint32_t entit
 
 // The battle's step of every world tick: with no battle, co-op players who went down get up and a
 // hostile NPC that sees a player within its aggro range starts one; with a battle, an NPC or
-// companion whose turn it is acts once its delay has run out, and a fallen one's turn is passed.
+// companion whose turn it is acts once its delay has run out, a fallen one's turn is passed, and an
+// empty order ends the battle as `advanceTurn` ends it.
 void battleTick(GameState& state, const ContentDB& db, EventList& events);
 
 }  // namespace bw

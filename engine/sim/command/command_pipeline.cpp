@@ -17,7 +17,11 @@ bool inMask(CommandMask mask, std::uint32_t tag) { return tag < 32 && (mask >> t
 CommandVerdict validateCommand(const GameState& state, const ContentDB& db, const Command& command,
                                std::uint8_t player) {
     const std::uint32_t tag = commandTag(command);
-    if (state.onWorldMap && !inMask(kOnTheRoadAllowed, tag)) return CommandVerdict::refuse(refusal::kOnTheRoad);
+    // A fight between ships can start on the road (a world rule, an item's effects); it is fought
+    // there as anywhere, or the party could neither play it nor leave it.
+    const bool shipFightOrder = state.shipBattle && tag == kCommandTag<ShipOrder>;
+    if (state.onWorldMap && !inMask(kOnTheRoadAllowed, tag) && !shipFightOrder)
+        return CommandVerdict::refuse(refusal::kOnTheRoad);
     if (state.shipBattle && inMask(kShipFightRefused, tag)) return CommandVerdict::refuse(refusal::kShipInFight);
     if (state.table && state.table->player == player && inMask(kAtTableRefused, tag))
         return CommandVerdict::refuse(refusal::kAtTable);

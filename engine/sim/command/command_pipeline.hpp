@@ -20,7 +20,7 @@ inline constexpr std::string_view kAtTable = "you're at a table";
 }  // namespace refusal
 
 // The gates that hold for every command, first to last; a gate refuses the kinds its mask holds.
-// On the survey map only the kinds of `kOnTheRoadAllowed` pass.
+// On the survey map only the kinds of `kOnTheRoadAllowed` pass, and `ShipOrder` while ships fight.
 using CommandMask = std::uint32_t;
 template <class... C>
 inline constexpr CommandMask kCommandMask = ((CommandMask{1} << kCommandTag<C>) | ...);

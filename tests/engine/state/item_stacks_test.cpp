@@ -64,6 +64,11 @@ TEST_F(ItemStacks, RemoveTakesFromTheLastStackBack) {
         {"zero takes nothing", {{"canteen", 3}}, 0, 0, {{"canteen", 3}}},
         {"none of the item", {{"knife", 1}}, 2, 0, {{"knife", 1}}},
         {"an empty list", {}, 2, 0, {}},
+        // Stacks of 0 or fewer (bad content, an NPC's override) give nothing and go.
+        {"a negative stack gives nothing", {{"canteen", 3}, {"canteen", -5}}, 3, 3, {}},
+        {"a negative stack alone", {{"knife", 1}, {"canteen", -5}}, 2, 0, {{"knife", 1}}},
+        {"an empty stack on the way", {{"canteen", 4}, {"canteen", 0}}, 2, 2, {{"canteen", 2}}},
+        {"the rest gives all that is asked", {{"canteen", 5}, {"canteen", -1}}, 4, 4, {{"canteen", 1}}},
     };
     for (const Case& c : cases) {
         Stacks stacks = c.before;

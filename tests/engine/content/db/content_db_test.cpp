@@ -3,7 +3,11 @@
 // `exists` for every kind of reference.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/content/db/content_db.hpp"
@@ -242,6 +246,48 @@ TEST(ContentDB, EnvelopeFailuresAreReportedOnceAndLeaveNoRecord) {
     EXPECT_EQ(db.stats, StatsFile{});
     EXPECT_EQ(db.surveyMap, SurveyMap{});
     EXPECT_EQ(db.worldState, WorldState{});
+}
+
+// Files in memory of which some report more bytes than they hold: a game's folder with files too
+// big to load, without writing them.
+class SizedSource final : public IContentSource {
+public:
+    SizedSource(MemorySource files, std::map<std::string, std::uint64_t, std::less<>> sizes)
+        : files_(std::move(files)), sizes_(std::move(sizes)) {}
+    std::vector<std::string> list(std::string_view folder) const override { return files_.list(folder); }
+    std::optional<std::string> read(std::string_view path) const override { return files_.read(path); }
+    std::optional<std::uint64_t> size(std::string_view path) const override {
+        const auto claimed = sizes_.find(path);
+        return claimed != sizes_.end() ? claimed->second : files_.size(path);
+    }
+
+private:
+    MemorySource files_;
+    std::map<std::string, std::uint64_t, std::less<>> sizes_;
+};
+
+// A file over the limit is reported by name and left out, required or optional, root or record;
+// everything else loads. One at the limit loads.
+TEST(ContentDB, AFileLargerThanAContentFileMayBeIsReportedAndTheRestLoads) {
+    constexpr std::uint64_t kOver = kMaxContentFileBytes + 1;
+    EXPECT_EQ(kMaxContentFileBytes, std::uint64_t{64} << 20);
+    MemorySource files = minimalGame();
+    files.remove("config.json");
+    files.add("config.json", R"({"schemaVersion": 1, "simHz": 60})");
+    files.add("tiles/sand.json", R"({"schemaVersion": 1, "id": "sand"})");
+    files.add("tiles/rock.json", R"({"schemaVersion": 1, "id": "rock"})");
+    files.add("tiles/mud.json", R"({"schemaVersion": 1, "id": "mud"})");
+    files.add("worldmap.json", R"({"schemaVersion": 1, "name": "Far"})");
+    const std::string tooBig = "file is 67108865 bytes, a content file may be at most 67108864";
+    const ContentDB db(SizedSource(files, {{"config.json", kOver},
+                                           {"tiles/rock.json", kOver},
+                                           {"tiles/mud.json", kMaxContentFileBytes},
+                                           {"worldmap.json", kOver}}));
+    EXPECT_EQ(loadingLines(db), (Lines{"error: config.json: " + tooBig, "error: tiles/rock.json: " + tooBig,
+                                       "error: worldmap.json: " + tooBig}));
+    EXPECT_EQ(db.config, GameConfig{});
+    EXPECT_EQ(keysOf(db.tiles), (Lines{"mud", "sand"}));
+    EXPECT_EQ(db.surveyMap, SurveyMap{});
 }
 
 TEST(ContentDB, RecordsAreFiledOnlyUnderTheirFileName) {

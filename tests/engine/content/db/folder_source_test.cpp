@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -82,6 +83,32 @@ TEST_F(FolderSourceTest, ReadsWholeFilesAndAnswersNothingForMissingOnes) {
     EXPECT_EQ(source.read("tiles/rock.json"), std::nullopt);
     EXPECT_EQ(source.read("tiles/sand.json/x"), std::nullopt);
     EXPECT_EQ(source.read("nothing/sand.json"), std::nullopt);
+}
+
+// A file's size comes from the file system, never from reading it: a file far past what a content
+// file may be (sparse here, so nothing is written) is turned away by name and the rest loads.
+TEST_F(FolderSourceTest, AFileTooLargeForContentIsReportedUnread) {
+    write(game_ / "config.json", R"({"schemaVersion": 1})");
+    write(game_ / "palettes.json", R"({"schemaVersion": 1, "palettes": []})");
+    const std::string sand = R"({"schemaVersion": 1, "id": "sand"})";
+    write(game_ / "tiles" / "sand.json", sand);
+    write(game_ / "tiles" / "huge.json", R"({"schemaVersion": 1, "id": "huge"})");
+    const std::uint64_t huge = kMaxContentFileBytes + 1;
+    ASSERT_EQ(::truncate((game_ / "tiles" / "huge.json").c_str(), static_cast<off_t>(huge)), 0);
+    ASSERT_EQ(::mkfifo((game_ / "tiles" / "pipe.json").c_str(), 0600), 0);
+
+    const FolderSource source(game_.string());
+    EXPECT_EQ(source.size("tiles/huge.json"), huge);
+    EXPECT_EQ(source.size("tiles/sand.json"), sand.size());
+    EXPECT_EQ(source.size("tiles/pipe.json"), 0u) << "read answers empty bytes for it";
+    EXPECT_EQ(source.size("tiles/rock.json"), std::nullopt);
+    EXPECT_EQ(source.size("../game/tiles/sand.json"), std::nullopt);
+
+    const ContentDB db(source);
+    EXPECT_EQ(test::loadingLines(db),
+              Lines{"error: tiles/huge.json: file is 67108865 bytes, a content file may be at most 67108864"});
+    EXPECT_TRUE(db.tiles.contains("sand"));
+    EXPECT_FALSE(db.tiles.contains("huge"));
 }
 
 TEST_F(FolderSourceTest, NamesThatCouldLeaveTheFolderAreRefused) {

@@ -213,12 +213,12 @@ TEST_F(BattleRounds, PassingTheLastTurnStartsTheNextRound) {
     EXPECT_EQ(state.battle->round, 2);
     EXPECT_EQ(events, (EventList{TurnStarted{1, 4}}));
 
-    // An empty order just drops the battle.
+    // An empty order drops the battle, and says so.
     battleOn({});
     events.clear();
     advanceTurn(state, db, events);
     EXPECT_FALSE(state.battle);
-    EXPECT_EQ(events, EventList{});
+    EXPECT_EQ(events, (EventList{BattleEnded{false}}));
 }
 
 // The player stands in a walled pen in the corner; enemies outside can neither see nor reach it.
@@ -242,6 +242,25 @@ TEST_F(BattleRounds, EnemiesThatCantGetAtAnybodyGiveUpAtTheRoundsEnd) {
     EXPECT_EQ(events, (EventList{LogLine{"Raider can't get at you, and gives up."}, TurnStarted{1, 4}}));
     EXPECT_EQ(state.battle->order, (std::vector<std::uint32_t>{1, 4}));
     EXPECT_EQ(state.battle->round, 2);
+}
+
+// However the order came to be empty (all its combatants fell or left by ways that don't end the
+// battle themselves), dropping the record is an end the game is told of, as no player's side stands
+// in it; the game itself goes on.
+TEST_F(BattleRounds, AnEmptyOrderEndsTheBattleAndTellsTheGame) {
+    player(1, {0, 0});
+    struct Case {
+        const char* what;
+        void (*step)(GameState&, const ContentDB&, EventList&);
+    };
+    for (const Case& c : {Case{"passing the turn", advanceTurn}, Case{"the battle tick", battleTick}}) {
+        battleOn({});
+        EventList events;
+        c.step(state, db, events);
+        EXPECT_FALSE(state.battle) << c.what;
+        EXPECT_EQ(events, (EventList{BattleEnded{false}})) << c.what;
+        EXPECT_FALSE(state.gameOver) << c.what;
+    }
 }
 
 TEST_F(BattleRounds, ACompanionAloneDoesNotKeepTheBattleGoing) {

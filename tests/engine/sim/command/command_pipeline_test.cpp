@@ -32,6 +32,8 @@ bool among(std::uint32_t tag, const std::vector<std::uint32_t>& tags) {
 const std::vector<std::uint32_t> kAllowedOnTheRoad = {1, 5, 6, 7, 16, 17};
 const std::vector<std::uint32_t> kRefusedInShipFight = {0, 2, 13, 15, 16, 19, 22, 24};
 const std::vector<std::uint32_t> kRefusedAtOwnTable = {0, 2, 13, 15, 16, 22, 24};
+// A fight between ships started on the road is fought there: its orders pass the road's gate.
+constexpr std::uint32_t kShipOrderTag = 25;
 
 TEST(CommandGates, EachGateRefusesItsKindsAndTheFirstThatAppliesSpeaks) {
     const auto db = sampleGame();
@@ -58,7 +60,7 @@ TEST(CommandGates, EachGateRefusesItsKindsAndTheFirstThatAppliesSpeaks) {
         for (const Command& command : kEveryKind) {
             const std::uint32_t tag = commandTag(command);
             std::string gate;
-            if (c.road && !among(tag, kAllowedOnTheRoad))
+            if (c.road && !among(tag, kAllowedOnTheRoad) && !(c.ship && tag == kShipOrderTag))
                 gate = "on the road";
             else if (c.ship && among(tag, kRefusedInShipFight))
                 gate = "the ship's in a fight";

@@ -657,5 +657,40 @@ TEST(ShipFightLeaving, AFightFromItsStartToLeavingIt) {
     EXPECT_TRUE(validateCommand(w.state, *w.db, Command{MoveTo{{2, 2}}}, 0).ok);
 }
 
+// On the survey map only a few kinds of command pass; a fight started there (here by a flare fired
+// from the pack) is still fought and left through its orders, and the road opens again after.
+TEST(ShipFightLeaving, AFightStartedOnTheSurveyMapIsFoughtAndLeftThere) {
+    ShipWorld w;
+    ItemDef flare;
+    flare.id = "flare";
+    flare.use.emplace();
+    flare.use->effects.ship = startMagpie();
+    w.db->items["flare"] = flare;
+    w.state.findEntity(1)->inventory->items.push_back({"flare", 1});
+    w.state.enterSurveyMap(*w.db);
+    const Command toTheWells{TravelTo{"wells", {}}};
+    ASSERT_TRUE(validateCommand(w.state, *w.db, toTheWells, 0).ok);
+
+    CommandVerdict used;
+    const EventList fired = applyCommand(w.state, *w.db, Command{UseItem{"flare"}}, 0, &used);
+    ASSERT_TRUE(used.ok) << used.reason;
+    EXPECT_NE(std::find(fired.begin(), fired.end(), Event{ShipFightStarted{"magpie"}}), fired.end());
+    EXPECT_EQ(validateCommand(w.state, *w.db, toTheWells, 0), CommandVerdict::refuse("the ship's in a fight"));
+    EXPECT_EQ(validateCommand(w.state, *w.db, Command{MoveTo{{2, 2}}}, 0), CommandVerdict::refuse("on the road"));
+
+    order(w, kEvade);
+    EXPECT_EQ(order(w, kGiveUp),
+              (EventList{LogLine{"You signal that you give up."}, VarChanged{kResult, kFighting, kGaveUp},
+                         ShipFightEnded{ShipFightOutcome::GaveUp}, LogLine{"onGaveUp"}}));
+    order(w, kLeave);
+    EXPECT_FALSE(w.state.shipBattle);
+    EXPECT_TRUE(w.state.onWorldMap);
+    EXPECT_EQ(validateCommand(w.state, *w.db, Command{ShipOrder{kLeave, 0}}, 0), CommandVerdict::refuse("on the road"));
+
+    CommandVerdict travelled;
+    applyCommand(w.state, *w.db, toTheWells, 0, &travelled);
+    EXPECT_TRUE(travelled.ok) << travelled.reason;
+}
+
 }  // namespace
 }  // namespace bw::test
