@@ -42,7 +42,11 @@ function(run_game folder out code)
 endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
-step(${CMAKE_COMMAND} --install "${BUILD}" --prefix "${WORK}/prefix" --config "${BUILD_TYPE}")
+set(config "")
+if(BUILD_TYPE)
+  set(config --config "${BUILD_TYPE}")
+endif()
+step(${CMAKE_COMMAND} --install "${BUILD}" --prefix "${WORK}/prefix" ${config})
 step(${CMAKE_COMMAND} -S "${SOURCE}/examples" -B "${WORK}/build" -G "${GENERATOR}"
      "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}" "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
 file(STRINGS "${WORK}/build/CMakeCache.txt" found REGEX "^bramwick_DIR:")

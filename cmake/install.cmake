@@ -1,7 +1,7 @@
 # What `cmake --install` puts under a prefix for game programs: the engine's headers under
-# include/bramwick (so "engine/sim/tick/world_tick.hpp" reads as in the tree), its libraries, and the
-# CMake package bramwick with bramwick::engine. The launcher, its platform layer, its built-in files
-# and the tests stay out.
+# include/bramwick (so "engine/sim/tick/world_tick.hpp" reads as in the tree), its libraries as
+# ordinary archives, and the CMake package bramwick with bramwick::engine. The launcher, its
+# platform layer, its built-in files and the tests stay out.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -24,6 +24,12 @@ set(bw_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/bramwick)
 install(TARGETS ${bw_engine_layers} bw_engine EXPORT bramwickTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/bramwick)
+# install(TARGETS) copies the build's thin archives; each is then written again with its objects.
+foreach(layer IN LISTS bw_engine_layers)
+  install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" \"-DAR=${CMAKE_AR}\" \"-DTHIN=$<TARGET_FILE:${layer}>\"
+    \"-DOUT=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${layer}>\"
+    -P \"${CMAKE_CURRENT_LIST_DIR}/real_archive.cmake\" COMMAND_ERROR_IS_FATAL ANY)")
+endforeach()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/schema ${PROJECT_SOURCE_DIR}/render ${PROJECT_SOURCE_DIR}/engine
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/bramwick
         FILES_MATCHING PATTERN "*.hpp")
