@@ -5,9 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./deps.sh
+jobs="${JOBS:-$(nproc)}"  # build jobs; JOBS=4 for a smaller machine
 build=build/bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBW_BENCH=ON -DBW_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$jobs"
 for exe in "$build"/bench/*; do
   [[ -x "$exe" && -f "$exe" ]] || continue
   name=$(basename "$exe")
@@ -22,7 +23,7 @@ done
 if [[ -z "${1:-}" || "launcher_cpu" == *"$1"* ]]; then
   hooks=build/bench-hooks
   cmake -S . -B "$hooks" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBW_TESTS=OFF -DBW_TEST_HOOKS=ON >/dev/null
-  cmake --build "$hooks" -j "$(nproc)" --target bw_launcher_app
+  cmake --build "$hooks" -j "$jobs" --target bw_launcher_app
   echo "== launcher_cpu"
   python3 bench/launcher_cpu.py "$hooks/app/BRAMWICK Launcher"
 fi

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./deps.sh
+jobs="${JOBS:-$(nproc)}"  # build jobs; JOBS=4 for a smaller machine
 seconds=${1:-60}
 filter=${2:-}
 build=build/fuzz
@@ -14,7 +15,7 @@ status=0
 for source in tests/fuzz/*_fuzz.cpp; do
   name=$(basename "$source" .cpp)
   [[ -n "$filter" && "$name" != *"$filter"* ]] && continue
-  if ! cmake --build "$build" -j "$(nproc)" --target "$name"; then
+  if ! cmake --build "$build" -j "$jobs" --target "$name"; then
     echo "== $name did not build"
     status=1
     continue

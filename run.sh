@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./deps.sh
+jobs="${JOBS:-$(nproc)}"  # build jobs; JOBS=4 for a smaller machine
 
 site="${BW_SITE_BASE:-}"
 if [ -n "$site" ]; then
@@ -27,9 +28,13 @@ fi
 headless=yes
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then headless=; fi
 
+# Only the launcher and, for the demo, the game program its site packs: the engine isn't part of
+# either.
+targets=(bw_launcher_app)
 if [ -z "$site" ]; then
   build=build/demo
   options=(-DBW_TEST_HOOKS=ON -DBW_DEMO=ON)
+  targets+=(bw_demo_game)
 elif [ -n "$headless" ]; then
   # The screenshot comes from the test build's hooks, kept out of the shipped build.
   build=build/headless
@@ -39,7 +44,7 @@ else
   options=(-DBW_TEST_HOOKS=OFF -DBW_DEMO=OFF "-DBW_SITE_BASE=$site")
 fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBW_TESTS=OFF "${options[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 exe="$build/app/BRAMWICK Launcher"
 if [ -n "$site" ] && [ -z "$headless" ]; then exec "$exe" "$@"; fi
 

@@ -5,9 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./deps.sh
+jobs="${JOBS:-$(nproc)}"  # build and test jobs; JOBS=4 for a smaller machine
 ./tsan.sh --gtest_brief=1
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW_SANITIZE=ON -DBW_TESTS=ON -DBW_TEST_HOOKS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$jobs"
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+ctest --output-on-failure -j "$jobs" "$@"

@@ -1,5 +1,7 @@
 # One static library per layer, made of every .cpp file in the layer's folder, so adding a source
 # file needs no build-file change. A folder with no sources yet gives a header-only (interface) target.
+# The source tree is the include root inside the build only; an install names its own
+# (cmake/install.cmake).
 #   bw_layer(<target> [RECURSE] [DEPS <targets...>])
 function(bw_layer target)
   cmake_parse_arguments(L "RECURSE" "" "DEPS" ${ARGN})
@@ -10,11 +12,11 @@ function(bw_layer target)
   endif()
   if(sources)
     add_library(${target} STATIC ${sources})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
     target_link_libraries(${target} PUBLIC ${L_DEPS})
   else()
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_include_directories(${target} INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
     target_link_libraries(${target} INTERFACE ${L_DEPS})
   endif()
 endfunction()

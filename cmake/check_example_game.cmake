@@ -1,0 +1,80 @@
+# The engine as a game program meets it: the build installed to a scratch prefix, the example game
+# configured and built against that install alone (find_package), then run on the sample game and
+# on a copy of it with one broken tile. Checks the findings, the exit codes, the state hash the
+# sample game's commands and ticks reach, and that a PNG came out. The scratch folder goes at the end.
+#   cmake -DBUILD=<project build> -DSOURCE=<project source> -DWORK=<scratch folder>
+#         -DGENERATOR=<generator> -DCXX=<compiler> -DBUILD_TYPE=<config> -P check_example_game.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# The sample game loads without findings, and its run ends on this state.
+set(expected_sample "0 error(s), 0 warning(s)")
+set(expected_hash "state hash c07dcc7308db3117")
+# The broken copy: each finding in its text form, then the count, and nothing more (exit code 1).
+set(broken_tile [[{"schemaVersion": 1, "id": "sand", "name": "Sand", "color": "land.dust", "colour": "land.sand"}]])
+set(expected_broken
+    "warning: tiles/sand.json: colour: unknown key, ignored (typo?)"
+    "error: tiles/sand.json: color: unknown palette colour 'land.dust'"
+    "1 error(s), 1 warning(s)")
+
+foreach(var BUILD SOURCE WORK GENERATOR CXX)
+  if(NOT ${var})
+    message(FATAL_ERROR "check_example_game.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+# Runs a step; a failing one ends the test with what it printed.
+function(step)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "failed (${code}): ${ARGN}\n${out}")
+  endif()
+endfunction()
+
+# Runs the example on a content folder; its output in <out>, its exit code in <code>.
+function(run_game folder out code)
+  execute_process(COMMAND "${WORK}/build/first_game" "${folder}" "${WORK}/first_game.png"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE text ERROR_VARIABLE errors)
+  set(${out} "${text}" PARENT_SCOPE)
+  set(${code} "${result}" PARENT_SCOPE)
+  if(errors)
+    message("first_game on ${folder} said on stderr:\n${errors}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+set(config "")
+if(BUILD_TYPE)
+  set(config --config "${BUILD_TYPE}")
+endif()
+step(${CMAKE_COMMAND} --install "${BUILD}" --prefix "${WORK}/prefix" ${config})
+step(${CMAKE_COMMAND} -S "${SOURCE}/examples" -B "${WORK}/build" -G "${GENERATOR}"
+     "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}" "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
+file(STRINGS "${WORK}/build/CMakeCache.txt" found REGEX "^bramwick_DIR:")
+string(FIND "${found}" "=${WORK}/prefix/" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the example found another bramwick package: ${found}")
+endif()
+step(${CMAKE_COMMAND} --build "${WORK}/build")
+
+run_game("${SOURCE}/tests/data/sample_game" out code)
+string(FIND "${out}" "${expected_sample}\n" summary_at)
+string(FIND "${out}" "\n${expected_hash}\n" hash_at)
+if(NOT code EQUAL 0 OR NOT summary_at EQUAL 0 OR hash_at EQUAL -1)
+  message(FATAL_ERROR "on the sample game (exit code ${code}), expected it to begin with "
+                      "'${expected_sample}' and to hold '${expected_hash}':\n${out}")
+endif()
+file(READ "${WORK}/first_game.png" signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "first_game.png is not a PNG (it begins with ${signature})")
+endif()
+
+file(COPY "${SOURCE}/tests/data/sample_game/" DESTINATION "${WORK}/broken")
+file(WRITE "${WORK}/broken/tiles/sand.json" "${broken_tile}\n")
+run_game("${WORK}/broken" out code)
+list(JOIN expected_broken "\n" expected)
+if(NOT code EQUAL 1 OR NOT out STREQUAL "${expected}\n")
+  message(FATAL_ERROR "on the broken copy, expected exit code 1 (got ${code}) and:\n${expected}\ngot:\n${out}")
+endif()
+
+file(REMOVE_RECURSE "${WORK}")
+message("the example game built against the install and ran as pinned")
