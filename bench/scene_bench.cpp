@@ -1,14 +1,22 @@
 // Cost of drawing the map scene on SDL2's software renderer, full screen at 1280x720: a 128x128
 // map of sand with rock-walled rooms under roofs, 300 objects, 100 actors walking in view and 20
-// lights, with sprites; the same at 2x from a 640x360 canvas; with placeholder shapes only; and
-// with fog and a storm on top. Against a frame that only clears and presents the canvas, the
-// share of every frame the scene itself does not cost. Target: under 16 ms a frame.
-#include <benchmark/benchmark.h>
-
+// lights, with sprites and a haze; the same at 2x from a 640x360 canvas; with fog and a storm on
+// top; and with placeholder shapes only. Beside them, in the same run, a frame that only clears
+// and presents the canvas: the floor no scene frame gets under. The scenes take turns, run after
+// run, so a busy machine slows them alike; each prints the best and the median of its runs, in
+// milliseconds per frame, beside its target. BW_SCENE_PICTURES=folder saves each scene's last
+// frame there as a PNG, to look at.
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/scene_art.hpp"
@@ -124,38 +132,113 @@ struct SceneBench {
     }
 };
 
-void sceneFrames(benchmark::State& state, int canvasW, int canvasH, bool sprites, bool weather, bool draw = true) {
-    SceneBench bench(canvasW, canvasH, sprites);
-    if (!bench.sdl) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    if (weather) {
-        bench.map.fog = bw::FogDef{"land.sand", 50, {}};
-        bench.view.weatherAmount = 0.8f;
-        bench.view.weatherStreaks = true;
-        bench.view.weatherColour = {200, 160, 96};
-    }
+struct Scene {
+    const char* name;
+    int canvasW, canvasH;
+    bool sprites, weather, draw;
+    double target;  // ms per frame; 0: none
+    const char* file;  // for BW_SCENE_PICTURES
+};
+
+constexpr Scene kScenes[] = {
+    {"clear and present only (the floor)", 1280, 720, true, false, false, 0, nullptr},
+    {"1x, sprites", 1280, 720, true, false, true, 8, "scene_1x.png"},
+    {"2x (a 640x360 canvas), sprites", 640, 360, true, false, true, 16, "scene_2x.png"},
+    {"1x, sprites, fog, haze and a storm", 1280, 720, true, true, true, 16, "scene_fog_storm_1x.png"},
+    {"1x, placeholder shapes", 1280, 720, false, false, true, 0, "scene_placeholders_1x.png"},
+};
+constexpr int kRuns = 9;
+constexpr int kFramesPerRun = 20;
+
+struct Running {
+    std::unique_ptr<SceneBench> bench;
     float time = 0;
-    for (auto _ : state) {
-        bench.frame(time, draw);
-        time += 1.0f / 60;
-    }
-    state.counters["canvasScale"] = bench.renderer->canvasScale();
+    std::vector<double> runs, cpuRuns;  // ms per frame, of the clock and of this thread's processor time
+};
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void BM_Scene1280x720Sprites(benchmark::State& s) { sceneFrames(s, 1280, 720, true, false); }
-void BM_Scene640x360At2xSprites(benchmark::State& s) { sceneFrames(s, 640, 360, true, false); }
-void BM_Scene1280x720Placeholders(benchmark::State& s) { sceneFrames(s, 1280, 720, false, false); }
-void BM_Scene1280x720SpritesFogAndStorm(benchmark::State& s) { sceneFrames(s, 1280, 720, true, true); }
-void BM_ClearAndPresentOnly1280x720(benchmark::State& s) { sceneFrames(s, 1280, 720, true, false, false); }
+void start(Running& r, const Scene& s) {
+    r.bench = std::make_unique<SceneBench>(s.canvasW, s.canvasH, s.sprites);
+    if (s.weather) {
+        r.bench->map.fog = bw::FogDef{"land.sand", 50, {}};
+        r.bench->view.weatherAmount = 0.8f;
+        r.bench->view.weatherStreaks = true;
+        r.bench->view.weatherColour = {200, 160, 96};
+    }
+}
 
-BENCHMARK(BM_Scene1280x720Sprites)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Scene640x360At2xSprites)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Scene1280x720Placeholders)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Scene1280x720SpritesFogAndStorm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClearAndPresentOnly1280x720)->Unit(benchmark::kMillisecond);
+void oneRun(Running& r, const Scene& s) {
+    const auto begin = std::chrono::steady_clock::now();
+    const double cpuBegin = threadCpuMs();
+    for (int i = 0; i < kFramesPerRun; ++i) {
+        r.bench->frame(r.time, s.draw);
+        r.time += 1.0f / 60;
+    }
+    r.cpuRuns.push_back((threadCpuMs() - cpuBegin) / kFramesPerRun);
+    r.runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / kFramesPerRun);
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+std::string loadAverage() {
+    std::string line;
+    std::getline(std::ifstream("/proc/loadavg"), line);
+    return line.empty() ? "unknown" : line.substr(0, line.find(' ', line.find(' ', line.find(' ') + 1) + 1));
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+    std::vector<Running> running(std::size(kScenes));
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        start(running[i], kScenes[i]);
+        if (!running[i].bench->sdl) {
+            std::fprintf(stderr, "no software renderer\n");
+            return 1;
+        }
+        oneRun(running[i], kScenes[i]);  // warm: textures, copies and caches made
+        running[i].runs.clear();
+        running[i].cpuRuns.clear();
+    }
+    for (int run = 0; run < kRuns; ++run)
+        for (std::size_t i = 0; i < running.size(); ++i) oneRun(running[i], kScenes[i]);
+
+    if (const char* folder = std::getenv("BW_SCENE_PICTURES")) {
+        for (std::size_t i = 0; i < running.size(); ++i) {
+            if (!kScenes[i].file) continue;
+            SceneBench& b = *running[i].bench;
+            b.renderer->beginFrame(0xff101010u);
+            b.view.effectTime = b.view.motionTime = running[i].time;
+            bw::drawMapScene(*b.renderer, *b.db, b.map, b.camera, b.view);
+            const std::string path = std::string(folder) + "/" + kScenes[i].file;
+            if (!b.renderer->saveScreenshot(path)) std::fprintf(stderr, "can't write %s\n", path.c_str());
+            b.renderer->present();
+        }
+    }
+
+    const double floorMedian = median(running[0].runs);
+    std::printf("map scene on SDL2's software renderer, 1280x720 window: ms per frame, best and median of %d runs of %d frames\n",
+                kRuns, kFramesPerRun);
+    std::printf("%-38s %8s %8s %8s %10s %12s\n", "", "best", "median", "target", "x floor", "cpu median");
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        const Scene& s = kScenes[i];
+        const auto& runs = running[i].runs;
+        const double best = *std::min_element(runs.begin(), runs.end()), mid = median(runs);
+        char target[32] = "-";
+        if (s.target > 0) std::snprintf(target, sizeof target, "<= %.0f", s.target);
+        const bool met = s.target <= 0 || mid <= s.target;
+        std::printf("%-38s %8.2f %8.2f %8s %9.1fx %12.2f%s\n", s.name, best, mid, target, mid / floorMedian,
+                    median(running[i].cpuRuns), s.target > 0 ? (met ? "  met" : "  NOT MET") : "");
+    }
+    std::printf("targets are met by the median; cpu: this thread's processor time, which a busy machine inflates less\n");
+    std::printf("load average while running: %s (%u processors)\n", loadAverage().c_str(), std::thread::hardware_concurrency());
+    return 0;
+}

@@ -21,6 +21,8 @@ void Renderer::outlineRect(float x, float y, float w, float h, std::uint32_t col
 }
 
 void Renderer::paint(const DrawCommand& c) {
+    if (c.kind == DrawCommand::Kind::Sprite && blitSpriteOnCpu(c)) return;
+    writeBackPixels();
     const SDL_FRect rect{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
     switch (c.kind) {
         case DrawCommand::Kind::Clear:
@@ -64,7 +66,7 @@ TextureHandle Renderer::effectTexture(bool glow) {
     if (cached) return cached;
     OwnedTexture t(sdl::createTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kEffectSize, kEffectSize));
     if (!t) return nullptr;  // tried again on the next call
-    const auto pixels = effectPixels(glow);
+    const EffectPixels& pixels = effectPixels(glow);
     SDL_UpdateTexture(t.get(), nullptr, pixels.data(), kEffectSize * 4);
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     // Linear filtering lets one small ramp stretch smoothly over any size.
@@ -75,6 +77,7 @@ TextureHandle Renderer::effectTexture(bool glow) {
 }
 
 void Renderer::drawFadeRect(float x, float y, float w, float h, std::uint32_t colour) {
+    if (drawEffectOnCpu(false, colour, {x, y, w, h}, false)) return;
     flushFrame();
     TextureHandle t = effectTexture(false);
     if (!t) return;
@@ -85,12 +88,14 @@ void Renderer::drawFadeRect(float x, float y, float w, float h, std::uint32_t co
 }
 
 void Renderer::drawGlow(PointF centre, float rx, float ry, std::uint32_t colour, bool additive) {
+    const RectF area{centre.x - rx, centre.y - ry, 2 * rx, 2 * ry};
+    if (drawEffectOnCpu(true, colour, area, additive)) return;
     flushFrame();
     TextureHandle t = effectTexture(true);
     if (!t) return;
     if (TextureHandle tinted = tintedEffect(true, colour)) t = tinted;
     else sdl::modulateTexture(t, colour);
-    const SDL_FRect dst{centre.x - rx, centre.y - ry, 2 * rx, 2 * ry};
+    const SDL_FRect dst{area.x, area.y, area.w, area.h};
     if (additive) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
     sdl::renderTexture(sdl_, t, nullptr, &dst);
     if (additive) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

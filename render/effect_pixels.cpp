@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/colour.hpp"
+
 namespace bw {
 
-std::array<std::uint32_t, kEffectSize * kEffectSize> effectPixels(bool glow) {
-    std::array<std::uint32_t, kEffectSize * kEffectSize> pixels{};
+namespace {
+
+EffectPixels makeEffectPixels(bool glow) {
+    EffectPixels pixels{};
     for (int r = 0; r < kEffectSize; ++r) {
         for (int c = 0; c < kEffectSize; ++c) {
             float v;
@@ -23,6 +27,21 @@ std::array<std::uint32_t, kEffectSize * kEffectSize> effectPixels(bool glow) {
             pixels[r * kEffectSize + c] = alpha << 24 | 0x00ffffffu;
         }
     }
+    return pixels;
+}
+
+}  // namespace
+
+const EffectPixels& effectPixels(bool glow) {
+    static const EffectPixels glowPixels = makeEffectPixels(true), fadePixels = makeEffectPixels(false);
+    return glow ? glowPixels : fadePixels;
+}
+
+EffectPixels tintedEffectPixels(bool glow, std::uint32_t colour) {
+    // Modulation multiplies each channel and divides by 255; so does the baking.
+    EffectPixels pixels = effectPixels(glow);
+    const std::uint32_t r = redOf(colour), g = greenOf(colour), b = blueOf(colour), a = alphaOf(colour);
+    for (std::uint32_t& p : pixels) p = (p >> 24) * a / 255 << 24 | r << 16 | g << 8 | b;
     return pixels;
 }
 

@@ -1,9 +1,11 @@
 // Filling the union of polygons with one colour laid once (shadows that overlap are no darker):
 // the polygons are rasterised into a picture of the covered pixels, which one unmodulated copy
-// blends onto the target.
+// blends onto the target; in an effect batch on the software renderer the covered spans of each
+// row are merged and the colour blended into the target's pixels on the CPU instead.
 #include <algorithm>
 #include <cmath>
 
+#include "render/cpu_blend.hpp"
 #include "render/renderer.hpp"
 #include "render/sdl_adapter.hpp"
 
@@ -11,9 +13,10 @@ namespace bw {
 
 namespace {
 
-// Marks the pixels of a w x h picture whose centres lie inside the triangle (points in the
-// picture's pixels) with the colour.
-void rasterTriangle(PointF a, PointF b, PointF c, int w, int h, std::uint32_t colour, std::vector<std::uint32_t>& px) {
+// Calls span(y, x0, x1) for every row of a w x h picture that the triangle (points in the
+// picture's pixels) crosses, with the columns [x0, x1) whose pixel centres lie inside it.
+template <class Span>
+void triangleSpans(PointF a, PointF b, PointF c, int w, int h, Span&& span) {
     const float top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
     const int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
     const int y1 = std::min(h, static_cast<int>(std::ceil(bottom - 0.5f)));
@@ -31,14 +34,18 @@ void rasterTriangle(PointF a, PointF b, PointF c, int w, int h, std::uint32_t co
         if (!(left <= right)) continue;
         const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
         const int x1 = std::min(w, static_cast<int>(std::ceil(right - 0.5f)));
-        std::fill(px.begin() + static_cast<std::ptrdiff_t>(y) * w + x0, px.begin() + static_cast<std::ptrdiff_t>(y) * w + std::max(x0, x1), colour);
+        if (x0 < x1) span(y, x0, x1);
     }
 }
+
+struct Span {
+    int y, x0, x1;
+};
 
 }  // namespace
 
 void Renderer::fillPolygonUnion(std::span<const std::vector<PointF>> polygons, std::uint32_t colour) {
-    flushFrame();
+    if (holding_ || effectBatches_ == 0 || !tintText_) flushFrame();
     // The covered box in the target's texture pixels.
     const float scale = static_cast<float>(drawScale_);
     const int tw = targetSize_.w * drawScale_, th = targetSize_.h * drawScale_;
@@ -60,13 +67,50 @@ void Renderer::fillPolygonUnion(std::span<const std::vector<PointF>> polygons, s
     const int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return;
 
-    scratchPixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     const auto at = [&](PointF p) { return PointF{p.x * scale - static_cast<float>(x0), p.y * scale - static_cast<float>(y0)}; };
-    for (const std::vector<PointF>& polygon : polygons) {
-        for (std::size_t j = 2; j < polygon.size(); ++j)
-            rasterTriangle(at(polygon[0]), at(polygon[j - 1]), at(polygon[j]), w, h, colour, scratchPixels_);
-    }
+    const auto eachSpan = [&](auto&& span) {
+        for (const std::vector<PointF>& polygon : polygons) {
+            for (std::size_t j = 2; j < polygon.size(); ++j) triangleSpans(at(polygon[0]), at(polygon[j - 1]), at(polygon[j]), w, h, span);
+        }
+    };
 
+    if (effectBatches_ > 0 && tintText_) {
+        // In an effect batch on the software renderer the colour is laid into the target's pixels
+        // here, once over the spans' union, with the arithmetic of the plain blend SDL would copy
+        // the picture with.
+        if (holdTargetPixels() && held_.size == IntSize{tw, th}) {
+            // The spans put in row order by counting, then each row's in column order.
+            std::vector<Span> spans;
+            std::vector<std::size_t> rowStart(static_cast<std::size_t>(h) + 1, 0);
+            eachSpan([&](int y, int from, int to) {
+                spans.push_back({y, from, to});
+                ++rowStart[static_cast<std::size_t>(y) + 1];
+            });
+            for (std::size_t y = 1; y < rowStart.size(); ++y) rowStart[y] += rowStart[y - 1];
+            std::vector<Span> rows(spans.size());
+            std::vector<std::size_t> next(rowStart.begin(), rowStart.end() - 1);
+            for (const Span& span : spans) rows[next[static_cast<std::size_t>(span.y)]++] = span;
+            for (int y = 0; y < h; ++y) {
+                const auto first = rows.begin() + static_cast<std::ptrdiff_t>(rowStart[static_cast<std::size_t>(y)]);
+                const auto last = rows.begin() + static_cast<std::ptrdiff_t>(rowStart[static_cast<std::size_t>(y) + 1]);
+                std::sort(first, last, [](const Span& a, const Span& b) { return a.x0 < b.x0; });
+                std::uint32_t* line = held_.pixels.data() + static_cast<std::ptrdiff_t>(y0 + y) * tw + x0;
+                for (auto it = first; it != last;) {
+                    const int from = it->x0;
+                    int to = it->x1;
+                    for (++it; it != last && it->x0 <= to; ++it) to = std::max(to, it->x1);
+                    cpu_blend::blendColourRow(line + from, static_cast<std::size_t>(to - from), colour);
+                }
+            }
+            held_.changed = true;
+            return;
+        }
+        writeBackPixels();
+    }
+    scratchPixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    eachSpan([&](int y, int from, int to) {
+        std::fill_n(scratchPixels_.begin() + static_cast<std::ptrdiff_t>(y) * w + from, to - from, colour);
+    });
     const TextureHandle texture = scratchTexture({tw, th});
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -20,6 +20,7 @@ Renderer::Renderer(SDL_Renderer* sdl, int canvasWidth, int canvasHeight) : sdl_(
 }
 
 Renderer::~Renderer() {
+    spriteCopies_.clear();
     tints_.clear();
     textures_.clear();
     canvasTexture_.reset();
@@ -56,6 +57,7 @@ void Renderer::releaseAtlas(SpriteAtlas& atlas) {
     shown_.clear();
     for (TextureHandle page : atlas.pageTextures) {
         forgetTints(page);
+        forgetSpriteCopies(page);
         std::erase_if(textures_, [page](const OwnedTexture& t) { return t.get() == page; });
     }
     atlas = SpriteAtlas{};
@@ -74,6 +76,7 @@ Letterbox Renderer::letterbox() const {
 RectF Renderer::canvasRect() const { return letterbox().rect; }
 
 void Renderer::beginFrame(std::uint32_t clearColour) {
+    writeBackPixels();
     const int scale = chooseCanvasScale(letterbox(), canvasSize_.w, allow2x);
     if (!canvasTexture_ || scale != canvasScale_) {
         // A canvas that could not be made is tried again every frame, so one failure (a lost
@@ -90,6 +93,11 @@ void Renderer::beginFrame(std::uint32_t clearColour) {
     holding_ = skipUnchangedFrames;
     frame_.clear();
     emit(DrawCommand::shape(DrawCommand::Kind::Clear, {}, clearColour));
+    spritesMayHold_ = true;
+    if (!holding_) {
+        clearedTarget_ = canvasTexture_.get();
+        clearedTo_ = clearColour;
+    }
 }
 
 void Renderer::emit(const DrawCommand& command) {
@@ -101,20 +109,24 @@ void Renderer::emit(const DrawCommand& command) {
 }
 
 void Renderer::flushFrame() {
+    writeBackPixels();
     if (!holding_) return;
     holding_ = false;
     for (const DrawCommand& c : frame_) paint(c);
+    writeBackPixels();  // the caller draws on through SDL
     frame_.clear();
     shown_.clear();  // the frame now shown is no longer all in a list
 }
 
 void Renderer::present() {
+    writeBackPixels();
     if (holding_) {
         holding_ = false;
         IntSize output;
         if (!sdl::getRenderOutputSize(sdl_, &output.w, &output.h)) output = {};
         if (!mustPresent_ && output == shownOutput_ && frame_ == shown_) return;  // the window shows it already
         for (const DrawCommand& c : frame_) paint(c);
+        writeBackPixels();
         std::swap(frame_, shown_);  // both keep their capacity, so a steady frame allocates nothing
         shownOutput_ = output;
     } else {

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "render/draw_command.hpp"
@@ -90,6 +92,13 @@ public:
     void outlinePolygon(std::span<const PointF> points, std::uint32_t colour);  // closed
     // The cached glow (true) or fade (false) texture, made on first use; null when it cannot be made.
     TextureHandle effectTexture(bool glow);
+    // From beginEffectBatch to the matching endEffectBatch, on SDL2's software renderer, tints,
+    // glows and fades are drawn on the CPU into a copy of the target's pixels read back once, with
+    // the arithmetic of SDL's own blitters, so the picture is the same to the level; the copy goes
+    // back into the target before anything else draws, and at the end. SDL's generic blitters
+    // take several times as long over the canvas's pixel format. Batches may nest.
+    void beginEffectBatch() { ++effectBatches_; }
+    void endEffectBatch();
     // Fills the union of the polygons (each a fan from its first point) with the colour, laid
     // once: where polygons overlap it is no thicker than anywhere else. The same picture as
     // filling them white on a layer and compositing that with the colour, without the full-size
@@ -178,8 +187,82 @@ private:
     IntSize scratchTextureSize_;
     // The scratch texture at the size, made on first use; null when it cannot be made.
     TextureHandle scratchTexture(IntSize size);
+    // The current target's pixels, read back for effects drawn on the CPU (software renderer, the
+    // Renderer's own targets only). While held, nothing else may draw into the target through
+    // SDL: every other drawing step writes them back first.
+    struct HeldPixels {
+        TextureHandle target = nullptr;  // null: none held
+        IntSize size;  // in texture pixels
+        float scale = 1;  // the render scale they were read at
+        std::vector<std::uint32_t> pixels;
+        bool changed = false;
+    };
+    HeldPixels held_;
+    int effectBatches_ = 0;
+    // The canvas as the frame's clear left it, until anything else draws: its pixels are then
+    // known without reading them back.
+    TextureHandle clearedTarget_ = nullptr;
+    std::uint32_t clearedTo_ = 0;
+    // True with the current target's pixels in held_.
+    bool holdTargetPixels();
+    void writeBackPixels();
     // tintCanvas on the CPU; false where it can't be done so.
     bool tintTargetCopy(std::uint32_t colour);
+    // A glow or fade of the colour drawn to dst on the CPU, as SDL's software renderer would copy
+    // the baked texture there; false where it can't be done so (nothing drawn then).
+    bool drawEffectOnCpu(bool glow, std::uint32_t colour, const RectF& dst, bool additive);
+    // The baked glow or fade stretched to a size as SDL stretches it, kept while used.
+    struct EffectImage {
+        bool glow = false;
+        std::uint32_t colour = 0;
+        IntSize size;
+        std::vector<std::uint32_t> pixels;  // ARGB8888
+        std::vector<std::pair<int, int>> rows;  // per row, the columns [first, last) not fully transparent
+        std::uint64_t lastUse = 0;
+    };
+    static constexpr std::size_t kEffectImagePixels = 6u << 20;  // 24 MB of them at most
+    std::vector<EffectImage> effectImages_;
+    std::size_t effectImagePixelCount_ = 0;
+    const EffectImage* effectImage(bool glow, std::uint32_t colour, IntSize size);
+
+    // The pixels of sprites drawn on the software renderer, read back once, and their copies at
+    // twice the size: SDL stretches a sprite copied larger through a generic per-pixel blitter,
+    // several times slower than its plain blend of a copy already that size. In an effect batch
+    // unmodulated sprites are blended on the CPU into held pixels, and start holding them while
+    // nothing but sprites has drawn since the frame began (the ground of a scene).
+    struct SpriteRect {
+        TextureHandle page = nullptr;
+        std::int32_t x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const SpriteRect&) const = default;
+    };
+    struct SpriteRectHash {
+        std::size_t operator()(const SpriteRect& r) const;
+    };
+    struct SpriteCopy {
+        std::vector<std::uint32_t> pixels;  // 0xAABBGGRR; empty: the sprite can't be copied
+        bool partialAlpha = false;  // an alpha other than 0 and 255 somewhere
+        std::vector<std::uint32_t> doubledPixels;  // made on first use
+        OwnedTexture doubled;  // made on first use
+        std::uint64_t lastUse = 0;
+    };
+    static constexpr std::size_t kSpriteCopyPixels = 12u << 20;  // 48 MB of them at most
+    static constexpr std::size_t kSpriteCopies = 4096;
+    using SpriteCopies = std::unordered_map<SpriteRect, SpriteCopy, SpriteRectHash>;
+    SpriteCopies spriteCopies_;
+    std::size_t spriteCopyPixelCount_ = 0;
+    std::uint64_t spriteClock_ = 0;
+    bool spritesMayHold_ = false;
+    // The copy of c's sprite, read on first use; null where it can't be (a page the Renderer
+    // doesn't own, of another format or blend mode, or a rectangle outside it).
+    SpriteCopy* spriteCopy(const DrawCommand& c);
+    // The copy's pixels at twice its size (w its width), made on first use.
+    const std::vector<std::uint32_t>& doubledPixels(SpriteCopy& copy, int w);
+    // The doubled copy to draw c from at the current render scale, or null to draw it as it is.
+    TextureHandle doubledSprite(const DrawCommand& c);
+    // c blended into held pixels as SDL would copy it; false where it can't be done so.
+    bool blitSpriteOnCpu(const DrawCommand& c);
+    SpriteCopies::iterator forgetSpriteCopy(SpriteCopies::iterator entry);
+    void forgetSpriteCopies(TextureHandle page);
     std::vector<TintedEffect> tintedEffects_;
     std::uint64_t effectClock_ = 0;
     OwnedTexture layer_;

@@ -173,6 +173,17 @@ SDL_Surface* renderReadPixels(SDL_Renderer* r) {
 
 SDL_Surface* convertSurface(SDL_Surface* s, Uint32 format) { return SDL_ConvertSurfaceFormat(s, format, 0); }
 
+bool stretchLinear(const std::uint32_t* src, int srcW, int srcH, std::uint32_t* dst, int dstW, int dstH) {
+    // The surfaces only borrow the pixels.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(src), srcW, srcH, 32, 4 * srcW,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(dst, dstW, dstH, 32, 4 * dstW, SDL_PIXELFORMAT_ARGB8888);
+    const bool ok = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return ok;
+}
+
 void destroySurface(SDL_Surface* s) { SDL_FreeSurface(s); }
 
 bool savePNG(SDL_Surface* s, const char* path) {

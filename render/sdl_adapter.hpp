@@ -51,6 +51,9 @@ bool renderLines(SDL_Renderer* r, const SDL_FPoint* points, int count);
 // The whole current render target as a new ABGR8888 surface, or null.
 SDL_Surface* renderReadPixels(SDL_Renderer* r);
 SDL_Surface* convertSurface(SDL_Surface* s, Uint32 format);
+// Packed ARGB8888 pixels (rows of w, no padding) stretched to another size with linear
+// filtering, by the routine SDL's software renderer stretches a linearly scaled texture with.
+bool stretchLinear(const std::uint32_t* src, int srcW, int srcH, std::uint32_t* dst, int dstW, int dstH);
 void destroySurface(SDL_Surface* s);
 // PNG through stb_image_write (SDL2 has no PNG writer) from RGB24 or RGBA32 surfaces.
 bool savePNG(SDL_Surface* s, const char* path);

@@ -1,5 +1,6 @@
 // Drawing text and sprites: one textured quad per glyph or sprite, colour-modulated (text on the
-// software renderer from a tinted copy of its font image instead).
+// software renderer from a tinted copy of its font image instead, and sprites at twice their size
+// there from a copy made at that size).
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -61,11 +62,17 @@ void Renderer::paintCopy(const DrawCommand& c) {
         }
         return;
     }
-    SDL_SetTextureAlphaMod(c.texture, alphaOf(c.colour));
-    SDL_SetTextureColorMod(c.texture, redOf(c.colour), greenOf(c.colour), blueOf(c.colour));
-    sdl::renderTexture(sdl_, c.texture, &src, &dst);
-    SDL_SetTextureAlphaMod(c.texture, 255);
-    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+    TextureHandle texture = c.texture;
+    SDL_FRect from = src;
+    if (TextureHandle doubled = doubledSprite(c)) {
+        texture = doubled;
+        from = {0, 0, 2 * src.w, 2 * src.h};
+    }
+    SDL_SetTextureAlphaMod(texture, alphaOf(c.colour));
+    SDL_SetTextureColorMod(texture, redOf(c.colour), greenOf(c.colour), blueOf(c.colour));
+    sdl::renderTexture(sdl_, texture, &from, &dst);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
 }
 
 TextureHandle Renderer::spriteTexture(const SpriteAtlas& atlas, const Sprite& sprite) const {

@@ -1,6 +1,5 @@
 // The glow and fade textures with a colour baked in, for SDL2's software renderer, which copies a
 // texture several times faster than it modulates one: the same pixels as the modulated copy.
-#include "render/colour.hpp"
 #include "render/effect_pixels.hpp"
 #include "render/least_recently_used.hpp"
 #include "render/renderer.hpp"
@@ -19,10 +18,7 @@ TextureHandle Renderer::tintedEffect(bool glow, std::uint32_t colour) {
             return e.texture.get();
         }
     }
-    // Modulation multiplies each channel and divides by 255; so does the baking.
-    auto pixels = effectPixels(glow);
-    const std::uint32_t r = redOf(colour), g = greenOf(colour), b = blueOf(colour), a = alphaOf(colour);
-    for (std::uint32_t& p : pixels) p = (p >> 24) * a / 255 << 24 | r << 16 | g << 8 | b;
+    const EffectPixels pixels = tintedEffectPixels(glow, colour);
     OwnedTexture t(sdl::createTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kEffectSize, kEffectSize));
     if (!t) return nullptr;
     SDL_UpdateTexture(t.get(), nullptr, pixels.data(), kEffectSize * 4);

@@ -5,7 +5,11 @@
 
 namespace bw {
 
-void RendererScenePainter::finish() { flushHeld(); }
+void RendererScenePainter::finish() {
+    flushHeld();
+    if (batching_) r_.endEffectBatch();
+    batching_ = false;
+}
 
 void RendererScenePainter::flushHeld() {
     if (tint_) {

@@ -14,10 +14,11 @@ namespace bw {
 // SDL2's software renderer: white polygons filled on a layer are kept and laid at the composite
 // in its colour as one union (anything else drawn on the layer makes it a real layer at once);
 // tints that follow each other multiply the target once, by their product (within a level of
-// rounding of two passes). finish() lays what is held back; the destructor does too.
+// rounding of two passes). Its effects are one batch of the Renderer's (drawn on the CPU there,
+// the same picture). finish() lays what is held back and ends the batch; the destructor does too.
 class RendererScenePainter final : public ScenePainter {
 public:
-    explicit RendererScenePainter(Renderer& renderer) : r_(renderer) {}
+    explicit RendererScenePainter(Renderer& renderer) : r_(renderer) { r_.beginEffectBatch(); }
     ~RendererScenePainter() override { finish(); }
     RendererScenePainter(const RendererScenePainter&) = delete;
     RendererScenePainter& operator=(const RendererScenePainter&) = delete;
@@ -42,6 +43,7 @@ private:
     void flushHeld();
 
     Renderer& r_;
+    bool batching_ = true;  // until finish
     std::optional<std::uint32_t> tint_;  // held until something else is drawn
     bool keeping_ = false;  // a layer was begun and holds only the kept white polygons
     std::vector<std::vector<PointF>> kept_;

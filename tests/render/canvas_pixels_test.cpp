@@ -156,13 +156,18 @@ TEST(Primitives, TintMultipliesColoursAndKeepsAlpha) {
 }
 
 // On the software renderer the tint is worked out on a copy of the target: it must give what SDL's
-// own multiplying fill gives, to the level, on the canvas at 1x and 2x and on a translucent layer.
+// own multiplying fill gives, to the level, on the canvas at 1x and 2x, on a translucent layer,
+// and on a canvas smaller than its window.
 TEST(Primitives, TintGivesSdlsMultiplyExactlyOnCanvasAndLayer) {
     struct Case {
         const char* what;
         int outW, outH;
         bool onLayer;
-    } cases[] = {{"canvas at 1x", 640, 360, false}, {"canvas at 2x", 1280, 720, false}, {"layer", 640, 360, true}};
+        int targetW;  // the width of the target read back
+    } cases[] = {{"canvas at 1x", 640, 360, false, 640},
+                 {"canvas at 2x", 1280, 720, false, 1280},
+                 {"layer", 640, 360, true, 640},
+                 {"canvas at 1x in a larger window", 800, 450, false, 640}};
     const std::uint32_t tint = packColour(201, 77, 140, 3);
     for (const Case& c : cases) {
         const auto draw = [&](SoftwareCanvas& sc) {
@@ -188,7 +193,7 @@ TEST(Primitives, TintGivesSdlsMultiplyExactlyOnCanvasAndLayer) {
         SDL_RenderFillRect(sdl, nullptr);
         const test::Picture got = viaTint.readTarget(), want = viaSdl.readTarget();
         ASSERT_EQ(got.pixels.size(), want.pixels.size()) << c.what;
-        EXPECT_EQ(got.w, c.onLayer ? 640 : c.outW) << c.what;
+        EXPECT_EQ(got.w, c.targetW) << c.what;
         std::size_t off = 0;
         for (std::size_t i = 0; i < got.pixels.size(); ++i) {
             if (got.pixels[i] != want.pixels[i] && ++off <= 3)
