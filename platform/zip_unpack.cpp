@@ -85,7 +85,7 @@ Status unzipTo(const fs::path& archive, const fs::path& folder) {
 
     for (const DirectoryEntry& entry : directory.entries) {
         const CentralRecord& record = entry.record;
-        const std::string_view name = entry.name;
+        const std::string_view name = directory.name(entry);
         std::optional<fs::path> relative = entryPath(name);
         if (!relative) return fail("a name in the zip points outside it: " + quotedName(name));
         const fs::path target = folder / *relative;

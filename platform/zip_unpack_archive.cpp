@@ -47,7 +47,7 @@ std::optional<std::uint64_t> dataStart(const MappedArchive& zip, const CentralRe
     return std::uint64_t{record.localOffset} + kLocalHeaderSize + read16(local + 26) + read16(local + 28);
 }
 
-bool isFolderName(const std::string& name) { return !name.empty() && (name.back() == '/' || name.back() == '\\'); }
+bool isFolderName(std::string_view name) { return !name.empty() && (name.back() == '/' || name.back() == '\\'); }
 
 }  // namespace
 
@@ -112,6 +112,10 @@ std::optional<std::uint64_t> findEndRecord(const MappedArchive& zip) {
 
 Directory readDirectory(const MappedArchive& zip, std::uint16_t entryCount, std::uint64_t position) {
     Directory directory;
+    // Every record takes at least its fixed bytes, so a count the archive can't hold reserves nothing
+    // beyond what it can.
+    if (position < zip.size())
+        directory.entries.reserve(std::min<std::uint64_t>(entryCount, (zip.size() - position) / kCentralRecordSize));
     for (std::uint16_t index = 0; index < entryCount; ++index) {
         const std::optional<CentralRecord> record = readCentralRecord(zip, position);
         if (!record) {
@@ -121,8 +125,9 @@ Directory readDirectory(const MappedArchive& zip, std::uint16_t entryCount, std:
         position = record->next;
         DirectoryEntry& entry = directory.entries.emplace_back();
         entry.record = *record;
-        entry.name.assign(reinterpret_cast<const char*>(zip.at(record->nameOffset)), record->nameLength);
-        entry.folder = isFolderName(entry.name);
+        entry.nameAt = directory.names.size();
+        directory.names.append(reinterpret_cast<const char*>(zip.at(record->nameOffset)), record->nameLength);
+        entry.folder = isFolderName(directory.name(entry));
         if (!entry.folder) entry.dataStart = dataStart(zip, *record);
     }
     return directory;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/mapped_file_faults.hpp"
@@ -79,16 +80,23 @@ struct CentralRecord {
 // An entry as the directory and its local header give it.
 struct DirectoryEntry {
     CentralRecord record;
-    std::string name;  // the raw bytes
+    std::uint64_t nameAt = 0;  // where its name starts in Directory::names
     bool folder = false;
     std::optional<std::uint64_t> dataStart;  // none for a folder, or when the local header is broken
 };
 
 // The directory's records in order, up to the first broken one: read before anything is unpacked,
-// so an archive cut short meanwhile can't take the names away.
+// so an archive cut short meanwhile can't take the names away. The names lie end to end in one
+// text, which costs tens of thousands of entries one allocation rather than one each.
 struct Directory {
     std::vector<DirectoryEntry> entries;
+    std::string names;
     bool complete = true;  // false: a record after the last entry doesn't fit, or lacks its signature
+
+    // The raw bytes of the entry's name.
+    std::string_view name(const DirectoryEntry& entry) const {
+        return std::string_view(names).substr(entry.nameAt, entry.record.nameLength);
+    }
 };
 
 // The offset of the end record nearest the archive's end, if any (the archive holds at least

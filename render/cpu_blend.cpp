@@ -86,10 +86,12 @@ BW_WIDE_LOOP void addRow(std::uint32_t* __restrict target, const std::uint32_t* 
 
 BW_WIDE_LOOP void multiplyRow(std::uint32_t* __restrict pixels, std::size_t n, std::uint32_t colour) {
     const std::uint32_t fr = colour & 0xffu, fg = (colour >> 8) & 0xffu, fb = (colour >> 16) & 0xffu;
+    // x / 255 for x up to 255 * 255, without a division the vector units lack.
+    const auto over255 = [](std::uint32_t x) { return (x + (x >> 8) + 1) >> 8; };
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t p = pixels[i];
-        const std::uint32_t r = (p & 0xffu) * fr / 255, g = ((p >> 8) & 0xffu) * fg / 255;
-        const std::uint32_t b = ((p >> 16) & 0xffu) * fb / 255;
+        const std::uint32_t r = over255((p & 0xffu) * fr), g = over255(((p >> 8) & 0xffu) * fg);
+        const std::uint32_t b = over255(((p >> 16) & 0xffu) * fb);
         pixels[i] = (p & 0xff000000u) | b << 16 | g << 8 | r;
     }
 }

@@ -93,10 +93,12 @@ public:
     // The cached glow (true) or fade (false) texture, made on first use; null when it cannot be made.
     TextureHandle effectTexture(bool glow);
     // From beginEffectBatch to the matching endEffectBatch, on SDL2's software renderer, tints,
-    // glows and fades are drawn on the CPU into a copy of the target's pixels read back once, with
-    // the arithmetic of SDL's own blitters, so the picture is the same to the level; the copy goes
-    // back into the target before anything else draws, and at the end. SDL's generic blitters
-    // take several times as long over the canvas's pixel format. Batches may nest.
+    // glows, fades, polygon unions and unmodulated sprites are drawn on the CPU into a copy of the
+    // target's pixels read back once, with the arithmetic of SDL's own blitters, so the picture is
+    // the same to the level; the copy goes back into the target before anything else the Renderer
+    // draws, and at the end (so nothing may draw or read the target through SDL directly in
+    // between). SDL's blitters take several times as long over the canvas's pixel format, most
+    // of all its generic ones. Batches may nest.
     void beginEffectBatch() { ++effectBatches_; }
     void endEffectBatch();
     // Fills the union of the polygons (each a fan from its first point) with the colour, laid

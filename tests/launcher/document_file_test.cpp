@@ -132,7 +132,8 @@ TEST(WriteByReplacement, TheTemporaryFileIsAlwaysMadeAnew) {
          [](const fs::path& file, bool second) {
              return saveSettings(file, Settings{second ? "/srv/second" : "/srv/first", false, second});
          }},
-        {"moor.json", [&](const fs::path& file, bool second) { return writeReceipt(file, receiptOf(second ? "2.0" : "1.0")); }},
+        {"moor.json",
+         [&](const fs::path& file, bool second) { return writeReceipt(file, receiptOf(second ? "2.0" : "1.0")); }},
     };
     const fs::path victim = scratch / "victim";
     const fs::path nowhere = scratch / "nowhere";
@@ -141,7 +142,8 @@ TEST(WriteByReplacement, TheTemporaryFileIsAlwaysMadeAnew) {
         std::function<void(const fs::path& temporary)> plant;
         bool saves;
     } leftovers[] = {
-        {"a link to another file", [&](const fs::path& t) { ASSERT_EQ(::symlink(victim.c_str(), t.c_str()), 0); }, true},
+        {"a link to another file", [&](const fs::path& t) { ASSERT_EQ(::symlink(victim.c_str(), t.c_str()), 0); },
+         true},
         {"a link to nothing", [&](const fs::path& t) { ASSERT_EQ(::symlink(nowhere.c_str(), t.c_str()), 0); }, true},
         {"a half-written file", [](const fs::path& t) { test::writeFile(t, "{\"install"); }, true},
         {"a folder with a file in it", [](const fs::path& t) { test::writeFile(t / "x", "x"); }, false},
