@@ -132,8 +132,14 @@ int main(int argc, char** argv) {
     }
 
     // What the scene shows of the state: the map as the story has it now and the people on it.
+    // Both come back null when a state has no such map or player (one read from a save, say); a
+    // new game always has them, but a game checks before it draws.
     const bw::MapView map = bw::currentMapDoc(state, db);
-    const bw::Entity& me = *state.playerCharacter(0);
+    const bw::Entity* me = state.playerCharacter(0);
+    if (map.map() == nullptr || me == nullptr || !me->combat || !me->sheet || !me->inventory) {
+        std::fprintf(stderr, "nothing to draw: the current map or player 0's character is missing\n");
+        return 1;
+    }
     std::vector<bw::ActorView> actors;
     for (const bw::Entity& entity : state.entities) {
         bw::ActorView actor;
@@ -144,27 +150,27 @@ int main(int argc, char** argv) {
         const bw::NpcTemplate* made = db.findNpcTemplate(entity.template_);
         actor.colour = made ? bw::paletteArgb(db, made->color) : bw::kMagenta;
         actor.ringColour = actor.colour;
-        actor.showRing = &entity == &me;
+        actor.showRing = &entity == me;
         actors.push_back(actor);
     }
     bw::SceneView view;
     view.actors = actors;
-    view.player = me.pos;
+    view.player = me->pos;
     view.showExits = true;
     view.exitColour = bw::paletteArgb(db, db.config.exitColor);
 
     bw::HudState hud;
     hud.log = &log;
-    hud.hp = me.combat->hp;
-    hud.maxHp = bw::maxHp(db, *me.sheet);
-    hud.money = me.inventory->water;
-    hud.toolName = bw::itemName(db, me.inventory->weapon);
+    hud.hp = me->combat->hp;
+    hud.maxHp = bw::maxHp(db, *me->sheet);
+    hud.money = me->inventory->water;
+    hud.toolName = bw::itemName(db, me->inventory->weapon);
     hud.place = map.map()->place;
 
     renderer.beginFrame(bw::paletteArgb(db, db.config.backgroundColor));
     // The camera is the map pixel at the top-left; this one puts the player near the middle.
-    const bw::PointF camera{static_cast<float>((me.pos.x - me.pos.y) * 32 - 320),
-                            static_cast<float>((me.pos.x + me.pos.y) * 16 - 140)};
+    const bw::PointF camera{static_cast<float>((me->pos.x - me->pos.y) * 32 - 320),
+                            static_cast<float>((me->pos.x + me->pos.y) * 16 - 140)};
     bw::drawMapScene(renderer, db, *map.map(), camera, view);
     bw::drawHaulerDash(renderer, bw::makeHudTheme(db, font ? &*font : nullptr), hud, bw::HudMouse{});
     if (!renderer.saveScreenshot(picture)) {
