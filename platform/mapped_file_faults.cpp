@@ -36,9 +36,17 @@ void passOn(int number, siginfo_t* info, void* context) {
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
     sigaction(SIGBUS, &fallback, nullptr);
+    // A bus error sent by another process is not raised again on return, as a fault is: deliver it
+    // now, so it ends the program as it would have.
+    if (info->si_code <= 0) raise(number);
 }
 
 void onBusError(int number, siginfo_t* info, void* context) {
+    // Only a fault carries the address it hit; a signal sent by a process carries none.
+    if (info->si_code <= 0) {
+        passOn(number, info, context);
+        return;
+    }
     const auto* address = static_cast<const unsigned char*>(info->si_addr);
     for (MappedRangeWatch* watch = threadWatches; watch != nullptr; watch = watch->outer) {
         if (address < watch->begin || address >= watch->end) continue;
