@@ -3,11 +3,14 @@
 // Deterministic: the same count always gives the same files.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/content/db/memory_source.hpp"
+#include "schema/tile_pos.hpp"
 
 namespace bw::bench {
 
@@ -288,6 +291,147 @@ inline MemorySource generateGame(std::size_t fileCount) {
         game.add("maps/" + id("map", n) + ".json", map("map", n, tiles, objects, npcs, items));
     for (std::size_t n = 0; n < prefabs; ++n)
         game.add("prefabs/" + id("prefab", n) + ".json", map("prefab", n, tiles, objects, npcs, items));
+    return game;
+}
+
+// ---- The busiest map ---------------------------------------------------------------------------
+
+// The busy map's measures, which the tick benchmark walks by.
+struct BusyMap {
+    static constexpr std::int32_t kSide = 512;
+    static constexpr std::size_t kWalkers = 120;    // townsfolk walking rounds, "walker_<n>"
+    static constexpr std::size_t kBystanders = 60;  // townsfolk standing about, "bystander_<n>"
+    static constexpr std::size_t kRaiders = 20;     // hostile, camped in the lower right, "raider_<n>"
+    static constexpr std::size_t kZones = 50;       // each with a trigger
+    static constexpr std::size_t kRules = 100;
+    // Every 32nd row from 16 on is rock with a gap of four every 64 cells.
+    static constexpr bool rock(std::int32_t x, std::int32_t y) { return y % 32 == 16 && x % 64 > 3; }
+    static TilePos walkerHome(std::size_t n) {
+        return {static_cast<std::int32_t>(20 + (n % 24) * 21), static_cast<std::int32_t>(40 + (n / 24) * 90)};
+    }
+    static TilePos bystanderCell(std::size_t n) { return {static_cast<std::int32_t>(5 + n * 8), 28}; }
+    static TilePos raiderCell(std::size_t n) {
+        return {static_cast<std::int32_t>(470 + (n % 10) * 4), static_cast<std::int32_t>(500 + (n / 10) * 4)};
+    }
+    // The players' homes and the far ends of their rounds; zones lie across their ways.
+    static TilePos playerHome(std::size_t p) { return {static_cast<std::int32_t>(60 + p * 120), 100}; }
+    static TilePos playerFar(std::size_t p) { return {static_cast<std::int32_t>(100 + p * 120), 470}; }
+};
+
+namespace detail {
+
+inline std::string busyWorldState() {
+    std::string variables = R"({"id": "zone_visits", "type": "int", "default": 0, "category": "story",
+    "description": "Zones entered.", "min": 0, "max": 1000000})";
+    for (std::size_t i = 0; i < 40; ++i)
+        variables += R"(, {"id": ")" + id("var", i) + R"(", "type": "int", "default": )" + std::to_string(i % 7) +
+                     R"(, "category": "story", "description": "Generated variable.", "min": 0, "max": 1000000})";
+    std::string rules;
+    for (std::size_t n = 0; n < BusyMap::kRules; ++n) {
+        // Rising with the zones entered, or held by generated variables; each moves a variable on.
+        const std::string when =
+            n % 2 == 0 ? R"({"var": "zone_visits", "gte": )" + std::to_string(5 * (n + 1)) + "}"
+                       : R"({"all": [{"var": ")" + id("var", n % 40) + R"(", "gte": 2}, {"var": "zone_visits", "lte": )" +
+                             std::to_string(3 * n) + "}]}";
+        rules += (n ? ",\n    " : "") + std::string(R"({"id": ")") + id("rule", n) + R"(", "when": )" + when +
+                 R"(, "effects": {"vars": [{"var": ")" + id("var", (n * 7) % 40) + R"(", "add": 1}]}, "repeat": ")" +
+                 (n % 3 == 0 ? "every_time" : "once") + R"("})";
+    }
+    return R"({"schemaVersion": 1, "variables": [)" + variables + R"(],
+  "rules": [
+    )" + rules + "]}";
+}
+
+inline std::string busyNpc(const char* name, bool hostile, const std::string& faction) {
+    return R"({"schemaVersion": 1, "id": ")" + std::string(name) + R"(", "name": ")" + name +
+           R"(", "description": "Lives here.", "voice": "Few words.", "color": "land.rock", "sprite": "person", "level": 2,
+  "attributes": [{"id": "grit", "value": 5}], "skills": [{"id": "blades", "value": 25}], "faction": ")" + faction +
+           R"(", "inventory": {"items": [{"item": "item_1", "count": 1}], "water": 2}, "hostile": )" +
+           (hostile ? "true" : "false") + R"(, "aggroRange": 5, "xpValue": 10, "body": "human"})";
+}
+
+inline std::string busyMap(std::size_t objects) {
+    const auto side = static_cast<std::size_t>(BusyMap::kSide);
+    std::string ground, walls;
+    for (std::size_t y = 0; y < side; ++y) {
+        std::string wall(side, '.');
+        for (std::size_t x = 0; x < side; ++x)
+            if (BusyMap::rock(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y))) wall[x] = 'r';
+        ground += (y ? ", \"" : "\"") + std::string(side, 's') + "\"";
+        walls += (y ? ", \"" : "\"") + wall + "\"";
+    }
+    const auto cell = [](TilePos at) {
+        return R"({"x": )" + std::to_string(at.x) + R"(, "y": )" + std::to_string(at.y) + "}";
+    };
+    std::string npcs;
+    const auto person = [&](const std::string& instance, const char* npcTemplate, TilePos at, const char* overrides) {
+        npcs += (npcs.empty() ? "" : ",\n    ") + std::string(R"({"id": ")") + instance + R"(", "template": ")" +
+                npcTemplate + R"(", "pos": )" + cell(at) + R"(, "overrides": )" + overrides + "}";
+    };
+    for (std::size_t n = 0; n < BusyMap::kWalkers; ++n)
+        person(id("walker", n), "townsfolk", BusyMap::walkerHome(n), n % 3 == 0 ? R"({"level": 4})" : "{}");
+    for (std::size_t n = 0; n < BusyMap::kBystanders; ++n)
+        person(id("bystander", n), "townsfolk", BusyMap::bystanderCell(n), n % 2 == 0 ? R"({"name": "Idler"})" : "{}");
+    for (std::size_t n = 0; n < BusyMap::kRaiders; ++n)
+        person(id("raider", n), "camp_raider", BusyMap::raiderCell(n), n % 4 == 0 ? R"({"aggroRange": 7})" : "{}");
+    // Zones in bands across the players' ways down, twelve to a player, and two more by the camp.
+    std::string zones, triggers;
+    for (std::size_t n = 0; n < BusyMap::kZones; ++n) {
+        const std::size_t p = n % 4, band = n / 4;
+        const bool crossed = n < 48;
+        const TilePos from = crossed ? TilePos{static_cast<std::int32_t>(30 + p * 120), static_cast<std::int32_t>(110 + band * 30)}
+                                     : TilePos{static_cast<std::int32_t>(400 + (n - 48) * 50), 480};
+        const TilePos to{from.x + (crossed ? 90 : 40), from.y + 3};
+        zones += (n ? ", " : "") + std::string(R"({"id": ")") + id("zone", n) + R"(", "from": )" + cell(from) +
+                 R"(, "to": )" + cell(to) + "}";
+        // Most fire on entering their zone, every time; a few wait for a talk, a kill, a use or a pick-up.
+        const char* on = n % 12 == 11 ? (n % 4 == 0 ? "talk" : n % 4 == 1 ? "kill" : n % 4 == 2 ? "interact" : "collect")
+                                      : "enter_zone";
+        const std::string target = std::string(on) == "enter_zone" ? id("zone", n)
+                                   : std::string(on) == "talk"     ? id("walker", n)
+                                   : std::string(on) == "kill"     ? id("raider", n % BusyMap::kRaiders)
+                                   : std::string(on) == "interact" ? id("lamp", n % objects)
+                                                                   : std::string("item_1");
+        triggers += (n ? ",\n    " : "") + std::string(R"({"id": ")") + id("trigger", n) + R"(", "on": ")" + on +
+                    R"(", "target": ")" + target + R"(", "effects": {"vars": [{"var": "zone_visits", "add": 1}]}, "repeat": "every_time"})";
+    }
+    std::string placed;
+    for (std::size_t n = 0; n < 20; ++n)
+        placed += (n ? ", " : "") + std::string(R"({"id": ")") + id("lamp", n) + R"(", "template": ")" +
+                  id("object", n % objects) + R"(", "pos": )" + cell({static_cast<std::int32_t>(10 + n * 25), 8}) + "}";
+    return R"({
+  "schemaVersion": 1,
+  "id": "busy",
+  "name": "The Flats",
+  "palette": "land",
+  "width": )" + std::to_string(side) + R"(,
+  "height": )" + std::to_string(side) + R"(,
+  "tileKeys": [{"key": "s", "tile": "tile_1"}, {"key": "r", "tile": "tile_0"}],
+  "layers": {"ground": [)" + ground + R"(], "walls": [)" + walls + R"(]},
+  "objects": [)" + placed + R"(],
+  "npcs": [
+    )" + npcs + R"(],
+  "spawns": [{"id": "gate", "pos": )" + cell(BusyMap::playerHome(0)) + R"(}],
+  "exits": [{"id": "out", "pos": {"x": 0, "y": 300}, "worldMap": true}],
+  "zones": [)" + zones + R"(],
+  "triggers": [
+    )" + triggers + R"(]
+})";
+}
+
+}  // namespace detail
+
+// A generated game (with its 50 quests among 640 files) around the busiest map: `BusyMap` says
+// what stands where. The townsfolk belong to a faction the players are known to, the raiders to
+// another; the world rules rise with the zones entered and with the generated variables.
+inline MemorySource generateBusyGame() {
+    using namespace detail;
+    MemorySource game = generateGame(640);
+    game.remove("worldstate.json");
+    game.add("worldstate.json", busyWorldState());
+    game.add("npcs/townsfolk.json", busyNpc("townsfolk", false, id("faction", 0)));
+    game.add("npcs/camp_raider.json", busyNpc("camp_raider", true, id("faction", 1)));
+    game.add("maps/busy.json", busyMap(std::max<std::size_t>(1, (640 - 5) * 13 / 100)));
     return game;
 }
 

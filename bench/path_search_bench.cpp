@@ -1,9 +1,11 @@
 // Time per path search on the largest map (512x512): across an open field, through a maze, and
 // to goals that cannot be reached: one walled in, and one on the far side of a wall that cuts the
-// map in two, where the search walks every cell on the walker's side. Beside each, a
-// breadth-first flood fill over the same grid with std::queue: the least any search that may have
-// to visit every reachable cell costs. Allocations are counted with a replaced operator new: after
-// the first search on a map, the reused search allocates nothing.
+// map in two. Beside each, a breadth-first flood fill over the same grid with std::queue: the
+// least any search that may have to visit every reachable cell costs. Allocations are counted with
+// a replaced operator new: after the first search on a map, the reused search allocates nothing.
+// A goal that can't be reached costs little once the grid's regions are known: the map cut in two
+// at most 1 ms a search after the first on the grid, and at most 5 ms for the first (timed on a
+// grid changed before every search, so that its regions are always made anew).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,6 +15,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/figures_report.hpp"
 #include "engine/state/path_search.hpp"
 
 namespace {
@@ -111,7 +114,22 @@ void BM_PathSearch(benchmark::State& st) {
     st.counters["path_cells"] = static_cast<double>(path.size());
     st.SetLabel(std::string(kNames[st.range(0)]) + (found ? "" : " (no path)"));
 }
-BENCHMARK(BM_PathSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PathSearch)->DenseRange(0, 3)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// Each search on a grid changed since the last (a cell far from the way costs one more or less):
+// every search is the first on its grid, and makes the regions anew.
+void BM_FirstSearchOnAGrid(benchmark::State& st) {
+    Case c = caseOf(static_cast<int>(st.range(0)));
+    bw::PathSearch search;
+    bw::Path path;
+    const std::size_t corner = c.grid.indexOf({kSide - 1, kSide - 1});
+    for (auto _ : st) {
+        c.grid.cost[corner] = c.grid.cost[corner] == 100 ? 101 : 100;
+        benchmark::DoNotOptimize(search.find(c.grid, c.start, c.goal, path));
+    }
+    st.SetLabel(kNames[st.range(0)]);
+}
+BENCHMARK(BM_FirstSearchOnAGrid)->DenseRange(2, 3)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 // The plain call as the rules make it: its work area is kept per thread; only the returned path
 // is allocated.
@@ -157,8 +175,27 @@ void BM_StdQueueFloodFill(benchmark::State& st) {
     st.counters["cells_reached"] = static_cast<double>(reached);
     st.SetLabel(kNames[st.range(0)]);
 }
-BENCHMARK(BM_StdQueueFloodFill)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StdQueueFloodFill)->DenseRange(0, 3)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    using bw::bench::Figure;
+    return bw::bench::runWithFigures(
+        argc, argv,
+        {
+            Figure{"open field: a search", "BM_PathSearch/0", "", "ms", 0, false, "open field: flood fill"},
+            Figure{"maze: a search", "BM_PathSearch/1", "", "ms", 0, false, "maze: flood fill"},
+            Figure{"goal walled in: a search", "BM_PathSearch/2", "", "ms", 0, false, "goal walled in: flood fill"},
+            Figure{"map cut in two: a search after the first", "BM_PathSearch/3", "", "ms", 1, false,
+                   "map cut in two: flood fill"},
+            Figure{"map cut in two: the first search on a grid", "BM_FirstSearchOnAGrid/3", "", "ms", 5, false,
+                   "map cut in two: flood fill"},
+            Figure{"goal walled in: the first search on a grid", "BM_FirstSearchOnAGrid/2", "", "ms", 0, false,
+                   "goal walled in: flood fill"},
+            Figure{"open field: flood fill", "BM_StdQueueFloodFill/0", "", "ms", 0, false, ""},
+            Figure{"maze: flood fill", "BM_StdQueueFloodFill/1", "", "ms", 0, false, ""},
+            Figure{"goal walled in: flood fill", "BM_StdQueueFloodFill/2", "", "ms", 0, false, ""},
+            Figure{"map cut in two: flood fill", "BM_StdQueueFloodFill/3", "", "ms", 0, false, ""},
+        });
+}

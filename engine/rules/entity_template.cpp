@@ -1,29 +1,44 @@
 // Finding an entity's placement and resolving its template with the placement's overrides.
 #include "engine/rules/entity_template.hpp"
 
-#include "engine/content/find_by_id.hpp"
-#include "engine/content/types/npc_instancing.hpp"
 #include "engine/rules/map_view.hpp"
-#include "engine/state/state_queries.hpp"
+#include "engine/rules/placement_templates.hpp"
 
 namespace bw {
 
 std::optional<NpcTemplate> npcTemplateFor(const GameState& state, const ContentDB& db, const Entity& entity) {
     if (!entity.companion && entity.instance.empty()) return std::nullopt;
     const MapView view = entity.companion ? MapView{} : currentMapDoc(state, db);  // holds the live copy
-    const NpcPlacement* placement = view.live ? findById(view.live->npcs, entity.instance) : nullptr;
-    if (!placement) placement = contentPlacementOf(state, db, entity);
-    if (!placement) return std::nullopt;
-    Diagnostics scratch;
-    return resolveNpcTemplate(db, *placement, scratch, "", "");
+    const std::shared_ptr<const NpcTemplate> npc = npcTemplateIn(view, state, db, entity);
+    return npc ? std::optional<NpcTemplate>(*npc) : std::nullopt;
+}
+
+std::shared_ptr<const NpcTemplate> npcTemplateIn(const MapView& view, const GameState& state, const ContentDB& db,
+                                                 const Entity& entity) {
+    if (entity.companion) {
+        const PartyMember* member = state.findPartyMemberByEntity(entity.id);
+        const MapDoc* home = member ? db.findMap(member->homeMap) : nullptr;
+        const NpcPlacement* placement = home ? findPlacement(db, *home, member->homeInstance) : nullptr;
+        return placement ? placementTemplate(db, *home, *placement) : nullptr;
+    }
+    if (entity.instance.empty()) return nullptr;
+    if (view.live) {
+        if (const NpcPlacement* placement = findPlacement(db, *view.live, entity.instance))
+            return placementTemplate(db, *view.live, *placement);
+    }
+    // Hidden in the live view, or no live view: the placement as the content map has it (the
+    // view's content map is the current map's).
+    const MapDoc* content = view.content != nullptr ? view.content : db.findMap(state.map);
+    const NpcPlacement* placement = content ? findPlacement(db, *content, entity.instance) : nullptr;
+    return placement ? placementTemplate(db, *content, *placement) : nullptr;
 }
 
 std::optional<NpcTemplate> partyMemberTemplate(const ContentDB& db, const PartyMember& member) {
     const MapDoc* home = db.findMap(member.homeMap);
-    const NpcPlacement* placement = home ? findById(home->npcs, member.homeInstance) : nullptr;
+    const NpcPlacement* placement = home ? findPlacement(db, *home, member.homeInstance) : nullptr;
     if (placement && placement->template_ == member.npc) {
-        Diagnostics scratch;
-        return resolveNpcTemplate(db, *placement, scratch, "", "");
+        const std::shared_ptr<const NpcTemplate> npc = placementTemplate(db, *home, *placement);
+        return npc ? std::optional<NpcTemplate>(*npc) : std::nullopt;
     }
     const NpcTemplate* stored = db.findNpcTemplate(member.npc);
     return stored ? std::optional<NpcTemplate>(*stored) : std::nullopt;

@@ -2,13 +2,14 @@
 #include "engine/rules/npc_spawning.hpp"
 
 #include <algorithm>
-#include <string_view>
+#include <memory>
+#include <vector>
 
 #include "engine/content/clamped_int32.hpp"
-#include "engine/content/types/npc_instancing.hpp"
 #include "engine/rules/character_sheets.hpp"
 #include "engine/rules/combat_values.hpp"
 #include "engine/rules/map_view.hpp"
+#include "engine/rules/placement_templates.hpp"
 #include "engine/state/npc_storage.hpp"
 
 namespace bw {
@@ -97,23 +98,35 @@ void spawnMapNpcs(GameState& state, const ContentDB& db) {
     const MapDoc* doc = view.map();
     if (!doc) return;
 
-    const auto placedHere = [&](std::string_view instance) {
-        return std::any_of(doc->npcs.begin(), doc->npcs.end(),
-                           [&](const NpcPlacement& placement) { return placement.id == instance; });
-    };
-    storeAndRemoveNpcsIf(state, [&](const Entity& entity) { return !placedHere(entity.instance); });
+    // Which placements have their NPC, marked at the first placement of each id; an NPC whose
+    // placement is gone leaves.
+    std::vector<bool> present(doc->npcs.size(), false);
+    std::vector<std::uint32_t> leaving;
+    for (const Entity& entity : state.entities) {
+        if (entity.instance.empty()) continue;
+        if (const NpcPlacement* placement = findPlacement(db, *doc, entity.instance))
+            present[static_cast<std::size_t>(placement - doc->npcs.data())] = true;
+        else
+            leaving.push_back(entity.id);
+    }
+    if (!leaving.empty()) {
+        storeAndRemoveNpcsIf(state, [&](const Entity& entity) {
+            return std::find(leaving.begin(), leaving.end(), entity.id) != leaving.end();
+        });
+    }
 
-    for (const NpcPlacement& placement : doc->npcs) {
-        const bool present = std::any_of(state.entities.begin(), state.entities.end(),
-                                          [&](const Entity& entity) { return entity.instance == placement.id; });
-        if (present || !partyLetsAppear(state, db, placement)) continue;
+    for (std::size_t at = 0; at < doc->npcs.size(); ++at) {
+        const NpcPlacement& placement = doc->npcs[at];
+        const std::size_t first =
+            present[at] ? at : static_cast<std::size_t>(findPlacement(db, *doc, placement.id) - doc->npcs.data());
+        if (present[first] || !partyLetsAppear(state, db, placement)) continue;
         const NpcState* stored = findNpcState(state, state.map, placement.id);
         if (stored && stored->combat && stored->combat->fled) continue;
-        Diagnostics scratch;
-        const std::optional<NpcTemplate> npc = resolveNpcTemplate(db, placement, scratch, "", "");
+        const std::shared_ptr<const NpcTemplate> npc = placementTemplate(db, *doc, placement);
         if (!npc) continue;
         // Its id is the largest yet, so appending keeps the entities in id order.
         state.entities.push_back(spawnedNpc(state, db, placement, *npc));
+        present[first] = true;
     }
 }
 

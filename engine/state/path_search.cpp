@@ -5,10 +5,22 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/state/walk_regions.hpp"
+
 namespace bw {
 namespace {
 
 constexpr std::int32_t kClosed = -2;
+
+// How far a search goes before it asks the grid's regions whether its goal can be reached at all:
+// well short of a side of the largest map, and long enough that the regions' price (comparing the
+// grid with those kept, or labelling it once) is small beside the work done.
+constexpr std::size_t kStepsBeforeRegions = 4096;
+
+// The same for a breadth-first flood, whose steps are cheaper: an eighth of the grid.
+std::size_t floodCellsBeforeRegions(const WalkGrid& grid) {
+    return std::max(kStepsBeforeRegions, grid.cellCount() / 8);
+}
 
 constexpr std::int64_t kStraight = 100;
 constexpr std::int64_t kDiagonalNumerator = 141;  // of 100: a diagonal step costs the cell's cost x 1.41
@@ -184,12 +196,19 @@ bool PathSearch::search(const WalkGrid& grid, TilePos start, TilePos goal, Path&
     floodHead_ = 0;
     floodTail_ = 1;
     Flood flood = sideFlood ? Flood::Growing : Flood::Met;
+    std::size_t floodSteps = 0;
 
     bool reached = false;
     while (heapSize_ > 0) {
         if (flood == Flood::Growing) {
             flood = growFlood(grid, start);
             if (flood == Flood::Exhausted) break;
+            // Long enough that telling the grid's regions apart costs little beside it: with no
+            // way, stop; with one, the flood has nothing more to tell.
+            if (++floodSteps == kStepsBeforeRegions && flood == Flood::Growing) {
+                if (!regionsOf(grid).connected(start, goal)) break;
+                flood = Flood::Met;
+            }
         }
         const std::uint32_t current = pop();
         if (current == goalCell) {
@@ -281,24 +300,47 @@ public:
         queue_.clear();
         if (!grid.contains(start)) return;
         std::size_t left = wanted;
-        const auto reach = [&](std::size_t index, std::int32_t count) {
+        const auto width = static_cast<std::size_t>(grid.width);
+        const auto reach = [&](TilePos cell, std::int32_t count) {
+            const std::size_t index = static_cast<std::size_t>(cell.y) * width + static_cast<std::size_t>(cell.x);
             stamp_[index] = current_;
             steps_[index] = count;
-            queue_.push_back(static_cast<std::int32_t>(index));
-            const TilePos cell{static_cast<std::int32_t>(index % static_cast<std::size_t>(grid.width)),
-                               static_cast<std::int32_t>(index / static_cast<std::size_t>(grid.width))};
+            queue_.push_back(cell);
             if (box.holds(cell) && grid.cost[index] > 0 && cell != skipped) --left;
         };
-        reach(grid.indexOf(start), 0);
+        reach(start, 0);
+        const std::size_t askRegionsAt = floodCellsBeforeRegions(grid);
         for (std::size_t head = 0; head < queue_.size() && left > 0; ++head) {
-            const std::int32_t current = queue_[head];
+            // Far enough to ask whether the cells still waited for can be reached at all: those
+            // of other regions never will be, and the flood need not walk on for them.
+            if (head == askRegionsAt) left = reachableLeft(grid, start, box, skipped);
+            if (left == 0) break;
+            const TilePos current = queue_[head];
+            const std::int32_t further = steps_[grid.indexOf(current)] + 1;
             Neighbour around[8];
-            const int count = neighbours(grid, current % grid.width, current / grid.width, around);
+            const int count = neighbours(grid, current.x, current.y, around);
             for (int i = 0; i < count && left > 0; ++i) {
-                const std::size_t next = grid.indexOf({around[i].x, around[i].y});
-                if (stamp_[next] != current_) reach(next, steps_[static_cast<std::size_t>(current)] + 1);
+                const TilePos next{around[i].x, around[i].y};
+                if (stamp_[static_cast<std::size_t>(next.y) * width + static_cast<std::size_t>(next.x)] != current_)
+                    reach(next, further);
             }
         }
+    }
+
+    // The cells of the box still waited for that lie in a region the start can step into.
+    std::size_t reachableLeft(const WalkGrid& grid, TilePos start, const Box& box,
+                              std::optional<TilePos> skipped) const {
+        const WalkRegions& regions = regionsOf(grid);
+        const std::array<std::uint32_t, 4> from = regions.regionsFrom(start);
+        std::size_t left = 0;
+        for (std::int32_t y = box.top; y <= box.bottom; ++y) {
+            for (std::int32_t x = box.left; x <= box.right; ++x) {
+                const TilePos cell{x, y};
+                if (cell == skipped || stamp_[grid.indexOf(cell)] == current_) continue;
+                if (holdsRegion(from, regions.regionOf(cell))) ++left;
+            }
+        }
+        return left;
     }
 
     // kUnreached for a cell the flood never got to: past the last wanted cell, or out of reach.
@@ -307,7 +349,7 @@ public:
 private:
     std::vector<std::uint32_t> stamp_;  // == current_: steps_ holds this flood's count
     std::vector<std::int32_t> steps_;
-    std::vector<std::int32_t> queue_;
+    std::vector<TilePos> queue_;
     std::uint32_t current_ = 0;
 };
 
@@ -330,12 +372,13 @@ std::int64_t score(const WalkGrid& grid, const Path& path) {
 
 }  // namespace
 
-NearWays::NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int32_t reach)
-    : NearWays(grid, start, centre, reach, std::nullopt) {}
+NearWays::NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int32_t reach, std::int32_t leastCost)
+    : NearWays(grid, start, centre, reach, std::nullopt, leastCost) {}
 
+// A least cost below ground's is not trusted: the bounds stay those of ground, as they always were.
 NearWays::NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int64_t reach,
-                   std::optional<TilePos> skipped)
-    : grid_(grid), start_(start) {
+                   std::optional<TilePos> skipped, std::int32_t leastCost)
+    : grid_(grid), start_(start), leastCost_(std::max<std::int64_t>(leastCost, kStraight)) {
     if (!grid.searchable() || !grid.contains(start)) return;  // the empty box: nothing is reached
     box_ = boxAround(grid, centre, std::max<std::int64_t>(reach, 0));
     const auto wanted = [&](TilePos cell) { return cell != skipped && grid.costAt(cell) > 0; };
@@ -402,8 +445,8 @@ std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
             if (cell == target) continue;
             const std::int32_t n = stepsTo(cell);
             if (n == kUnreached) continue;
-            // Every cell entered costs at least 100 and the last costs its own.
-            const std::int64_t bound = n == 0 ? 0 : grid_.costAt(cell) + kStraight * (n - 1);
+            // Every cell entered costs at least the least cost and the last costs its own.
+            const std::int64_t bound = n == 0 ? 0 : grid_.costAt(cell) + leastCost_ * (n - 1);
             candidates.push_back({bound, static_cast<std::int64_t>(grid_.indexOf(cell)), cell});
         }
     }
@@ -436,7 +479,7 @@ std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, co
 
 std::optional<Path> findPathNear(const WalkGrid& grid, TilePos start, TilePos target, std::int32_t range) {
     // The target itself is never an answer, so the flood needn't wait for it to be reached.
-    return NearWays(grid, start, target, std::max(range, 1), target).near(target, range);
+    return NearWays(grid, start, target, std::max(range, 1), target, kGroundCost).near(target, range);
 }
 
 // ---- Placing arrivals -----------------------------------------------------------------------

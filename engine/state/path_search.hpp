@@ -112,7 +112,11 @@ public:
         }
     };
 
-    NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int32_t reach);
+    // `leastCost`: what the cheapest walkable cell of the grid is known to cost, for a caller that
+    // knows it (every cell of a grid made from content costs at least kGroundCost): the more it
+    // is, the fewer candidate cells a way must be searched to; the answers stay the same.
+    NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int32_t reach,
+             std::int32_t leastCost = kGroundCost);
 
     // No way `near` gives for the target has fewer cells than this; none exactly when it gives none.
     std::optional<std::int32_t> leastSteps(TilePos target, std::int32_t range) const;
@@ -132,7 +136,7 @@ private:
 
     // `skipped`: a cell no target's window counts, which the flood then needn't wait for.
     NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int64_t reach,
-             std::optional<TilePos> skipped);
+             std::optional<TilePos> skipped, std::int32_t leastCost);
     std::int32_t stepsTo(TilePos cell) const;  // a cell of box_
     Box windowOf(TilePos target, std::int32_t range) const;
     bool covers(const Box& window) const;
@@ -140,6 +144,7 @@ private:
 
     const WalkGrid& grid_;
     TilePos start_;
+    std::int64_t leastCost_;  // no cell a way enters costs less
     Box box_;  // the counted cells, clipped to the grid
     std::vector<std::int32_t> steps_;  // per cell of box_, row by row; -1: not reached
     std::vector<Searched> searched_;

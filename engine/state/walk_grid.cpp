@@ -116,17 +116,26 @@ WalkGrid walkGridFor(const GameState& state, const ContentDB& db, const MapDoc& 
 // of asking for every cell of the map.
 void closeForWalker(WalkGrid& grid, const GameState& state, const ContentDB& db, const MapDoc& map,
                     std::uint32_t walker, std::optional<TilePos> goal) {
-    const auto close = [&grid](TilePos cell) {
-        if (grid.contains(cell)) grid.cost[grid.indexOf(cell)] = 0;
-    };
+    std::vector<std::size_t> cells;
+    appendNpcCells(cells, grid, state, walker);
+    appendDoorAndExitCells(cells, grid, state, db, map, goal);
+    for (const std::size_t cell : cells) grid.cost[cell] = 0;
+}
+
+void appendNpcCells(std::vector<std::size_t>& cells, const WalkGrid& grid, const GameState& state,
+                    std::uint32_t walker) {
     for (const Entity& entity : state.entities)
-        if (livingNpcOn(entity, entity.pos, walker)) close(entity.pos);
+        if (livingNpcOn(entity, entity.pos, walker) && grid.contains(entity.pos)) cells.push_back(grid.indexOf(entity.pos));
+}
+
+void appendDoorAndExitCells(std::vector<std::size_t>& cells, const WalkGrid& grid, const GameState& state,
+                            const ContentDB& db, const MapDoc& map, std::optional<TilePos> goal) {
     for (const ObjectPlacement& placement : map.objects) {
         if (grid.contains(placement.pos) && isDoor(db, placement) && !state.isObjectOpen(db, map.id, placement))
-            close(placement.pos);
+            cells.push_back(grid.indexOf(placement.pos));
     }
     for (const MapExit& exit : map.exits)
-        if (!goal || exit.pos != *goal) close(exit.pos);
+        if (grid.contains(exit.pos) && (!goal || exit.pos != *goal)) cells.push_back(grid.indexOf(exit.pos));
 }
 
 }  // namespace bw

@@ -64,4 +64,12 @@ WalkGrid walkGridFor(const GameState& state, const ContentDB& db, const MapDoc& 
 void closeForWalker(WalkGrid& grid, const GameState& state, const ContentDB& db, const MapDoc& map,
                     std::uint32_t walker, std::optional<TilePos> goal);
 
+// The cells `closeForWalker` closes, appended as row-major indices of `grid` (a cell may come more
+// than once), in two parts: those of the living NPCs other than the walker, which move about, and
+// those of the closed doors and the exits but the goal, which stay while nobody opens a door.
+void appendNpcCells(std::vector<std::size_t>& cells, const WalkGrid& grid, const GameState& state,
+                    std::uint32_t walker);
+void appendDoorAndExitCells(std::vector<std::size_t>& cells, const WalkGrid& grid, const GameState& state,
+                            const ContentDB& db, const MapDoc& map, std::optional<TilePos> goal);
+
 }  // namespace bw

@@ -138,7 +138,7 @@ void aggro(GameState& state, const ContentDB& db, EventList& events) {
     if (map == nullptr) return;
     for (Entity& npc : state.entities) {
         if (npc.instance.empty() || !isStanding(npc) || npc.combat->downed != 0) continue;
-        const std::optional<NpcTemplate> def = npcTemplateFor(state, db, npc);
+        const std::shared_ptr<const NpcTemplate> def = npcTemplateIn(view, state, db, npc);
         const std::int32_t range = def ? def->aggroRange : 0;
         if (def) {
             const ReputationTier* tier = reputationTier(&state, db, def->faction);

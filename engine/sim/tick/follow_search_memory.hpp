@@ -1,9 +1,11 @@
 // What the companion stage keeps between ticks so that following stays cheap on a large map: the
-// map's own walk grid while the map view stays the same, and the searches that found no way.
-// Both are kept per thread, like the live map views, and neither changes an answer.
+// map's own walk grid while the map view stays the same, the companions' grid over it, the regions
+// a walled-off companion is told by, and the searches that found no way. All are kept per thread,
+// like the live map views, and none changes an answer.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,11 +14,30 @@
 #include "engine/rules/map_view.hpp"
 #include "engine/state/game_state.hpp"
 #include "engine/state/walk_grid.hpp"
+#include "engine/state/walk_regions.hpp"
 
 namespace bw {
 
 // `buildWalkGrid` of the view's map, built again only when the database or the view is another.
 const WalkGrid& cachedMapGrid(const ContentDB& db, const MapView& view);
+
+// The grid every companion searches on (one without a placement id): the map's grid with the cells
+// of living NPCs, closed doors and every exit closed, as `walkGridFor` gives it; and the least a
+// walkable cell of the map's grid costs, which closing cells never lowers (for `NearWays`). Kept
+// between calls; when only some of those cells changed, just they are opened or closed again.
+struct CompanionGrid {
+    const WalkGrid& grid;
+    std::int32_t leastCost;
+};
+CompanionGrid companionGrid(const GameState& state, const ContentDB& db, const MapView& view);
+
+// Whether a companion standing on `from` could get to a cell next to the ring around its leader
+// at all (to within three cells of `leader`, the farthest the second ring and its neighbours
+// reach) if no NPC stood in the way: false when none of those cells shares a region with it on
+// the map's grid with closed doors and exits closed. NPCs only ever close cells, so with false no
+// search can find a way, wherever anybody steps, until a door opens, the view changes or the
+// leader comes near the companion's region. The regions are kept while those cells stay closed.
+bool mayReachLeader(const GameState& state, const ContentDB& db, const MapView& view, TilePos from, TilePos leader);
 
 // Everything a companion's search for a way to its leader reads, as bytes: the database and the
 // view, the companion and its leader's cells, every other entity's cell, kind, life and the end

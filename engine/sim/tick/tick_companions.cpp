@@ -24,33 +24,31 @@ bool takenByAnother(const GameState& state, TilePos cell, std::uint32_t self) {
     });
 }
 
-// The grids the companions search on in one pass of the stage. Nobody moves during the stage, and
-// the walker's own grid closes only the cells of living NPCs other than itself, so every companion
-// (which has no placement id) searches on one and the same grid: it is made once, from the map's
-// grid kept between ticks, when the first companion has to search.
+// The grid a companion searches on: the one all companions share (they have no placement id, and
+// the walker's own grid closes only the cells of living NPCs other than itself), kept between
+// ticks; or for a party entity that kept a placement id (which no recruit does), its own.
 class FollowGrids {
 public:
     FollowGrids(const GameState& state, const ContentDB& db, const MapView& view)
         : state_(state), db_(db), view_(view) {}
 
-    const WalkGrid& gridOf(const Entity& companion) {
+    // The grid, and what its cheapest walkable cell costs at least.
+    std::pair<const WalkGrid&, std::int32_t> gridOf(const Entity& companion) {
         if (!companion.instance.empty()) {
             own_ = walkGridFor(state_, db_, *view_.map(), companion.id, std::nullopt);
-            return own_;
+            return {own_, kGroundCost};
         }
-        if (!shared_) {
-            shared_ = cachedMapGrid(db_, view_);
-            closeForWalker(*shared_, state_, db_, *view_.map(), companion.id, std::nullopt);
-        }
-        return *shared_;
+        // Nobody moves during the stage: the grid is brought up to date once.
+        if (!shared_) shared_.emplace(companionGrid(state_, db_, view_));
+        return {shared_->grid, shared_->leastCost};
     }
 
 private:
     const GameState& state_;
     const ContentDB& db_;
     const MapView& view_;
-    std::optional<WalkGrid> shared_;
-    WalkGrid own_;  // a party entity that kept a placement id (which no recruit does)
+    std::optional<CompanionGrid> shared_;
+    WalkGrid own_;
 };
 
 // A free cell of the ring around the leader, and the fewest cells a way to it (beside it, then
@@ -66,8 +64,8 @@ struct RingCell {
 // can take, so that a search is made only for a cell that can still win; the winner is the one a
 // search of every cell in reading order would keep.
 std::optional<Path> wayToRing(const GameState& state, const ContentDB& db, const MapDoc& map, const WalkGrid& grid,
-                              const Entity& companion, TilePos centre, std::int32_t radius) {
-    NearWays ways(grid, companion.pos, centre, radius + 1);
+                              std::int32_t leastCost, const Entity& companion, TilePos centre, std::int32_t radius) {
+    NearWays ways(grid, companion.pos, centre, radius + 1, leastCost);
     std::vector<RingCell> cells;
     std::int32_t order = 0;
     for (std::int32_t dy = -radius; dy <= radius; ++dy) {
@@ -106,13 +104,15 @@ void follow(GameState& state, const ContentDB& db, const MapView& view, FollowGr
     const bool crowded = takenByAnother(state, companion.pos, companion.id);
     if (chebyshevDistance(companion.pos, leader.pos) < 3 && !crowded) return;
 
+    // Walled off from the cells around the leader: no search can find a way, whoever steps where.
+    if (!mayReachLeader(state, db, view, companion.pos, leader.pos)) return;
     FailedFollows& failed = thisThreadFailedFollows();
     std::string key = followSearchKey(state, db, view, companion, leader);
     if (failed.holds(key)) return;
     const MapDoc& map = *view.map();
-    const WalkGrid& grid = grids.gridOf(companion);
-    std::optional<Path> way = wayToRing(state, db, map, grid, companion, leader.pos, 1);
-    if (!way) way = wayToRing(state, db, map, grid, companion, leader.pos, 2);
+    const auto [grid, leastCost] = grids.gridOf(companion);
+    std::optional<Path> way = wayToRing(state, db, map, grid, leastCost, companion, leader.pos, 1);
+    if (!way) way = wayToRing(state, db, map, grid, leastCost, companion, leader.pos, 2);
     if (!way) {
         failed.add(std::move(key), view.live);
         return;

@@ -19,9 +19,11 @@ namespace bw {
 // at by another standing entity, or that the companion cannot walk on, is skipped. The shortest
 // way (the cheapest way to beside the cell, then the cell) wins, the first of equal length.
 //
-// A companion that finds no way at all does not search again while nothing it searched with has
-// changed: the map view, where it and its leader stand, who else stands or heads where, and which
-// doors are open. The answer is the same as a fresh search's.
+// A companion walled off from every cell a way could end on (by walls, closed doors and exits,
+// whatever NPCs stand about) does not search at all, until a door opens, the view changes or its
+// leader comes near its side. One that searches and finds no way at all does not search again
+// while nothing it searched with has changed: the map view, where it and its leader stand, who
+// else stands or heads where, and which doors are open. The answer is the same as a fresh search's.
 void followLeaders(GameState& state, const ContentDB& db, const MapView& view);
 
 }  // namespace bw

@@ -1,7 +1,10 @@
 // Quests moving on by their stage conditions.
 #include "engine/sim/tick/tick_quests.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/types/quest_def.hpp"
@@ -11,24 +14,41 @@
 
 namespace bw {
 
+namespace {
+
+// The stage of the quest's first entry, or null when it has not started.
+const std::string* stageNow(const GameState& state, std::string_view quest) {
+    for (const QuestProgress& progress : state.quests)
+        if (progress.quest == quest) return &progress.stage;
+    return nullptr;
+}
+
+}  // namespace
+
 void advanceQuests(GameState& state, const ContentDB& db, EventList& events) {
     if (state.playerCharacter(0) == nullptr) return;
-    // A stage's effects may start or move quests; the walk keeps to the list as it stood.
-    const std::vector<QuestProgress> started = state.quests;
-    for (const QuestProgress& progress : started) {
+    // A stage's effects may start or move quests; the walk keeps to the list as it stood. Until the
+    // first quest moves the list is as it stood, so what is left of it is copied only then.
+    const std::size_t count = state.quests.size();
+    std::vector<QuestProgress> rest;  // entries `count - rest.size()` on, as they stood
+    for (std::size_t at = 0; at < count; ++at) {
+        const QuestProgress& progress = rest.empty() ? state.quests[at] : rest[at - (count - rest.size())];
         const QuestDef* quest = db.findQuest(progress.quest);
         const QuestStage* stage = quest != nullptr ? quest->findStage(progress.stage) : nullptr;
         if (stage == nullptr || stage->final) continue;
         // A quest an earlier quest's effects already moved this tick is left for the next: the
         // transitions of the stage it was at no longer apply to it.
-        if (questStage(&state, progress.quest) != progress.stage) continue;
+        const std::string* now = stageNow(state, progress.quest);
+        if ((now != nullptr ? std::string_view(*now) : std::string_view(kQuestNotStarted)) != progress.stage) continue;
         // Earlier quests' effects may have changed, moved or removed the character.
         const PlayerSlot* first = state.findPlayer(0);
         const std::uint32_t actor = first != nullptr ? first->entity : 0;
         const ConditionContext context = conditionContextOf(state, db, actor);
         for (const StageTransition& transition : stage->advanceWhen) {
             if (!evaluateCondition(transition.when, context)) continue;
-            setQuestStage(state, db, progress.quest, transition.to, actor, events);
+            const std::string id = progress.quest;
+            if (rest.empty() && at + 1 < count) rest.assign(state.quests.begin() + static_cast<std::ptrdiff_t>(at + 1), state.quests.end());
+            setQuestStage(state, db, id, transition.to, actor, events);
             break;
         }
     }

@@ -1,7 +1,8 @@
 // The path search: its tie-breaks and corner rule on small fields, unreachable and already-there
 // goals, costs past the int32 range, and agreement with a plain heap that keeps every entry on
-// random grids; the best way near a target, against the cell-by-cell scan it stands in for; and
-// where arriving players are placed.
+// random grids, also on searches long enough to ask the grid's regions; the best way near a
+// target, against the cell-by-cell scan it stands in for, also through doors, NPCs and exits that
+// open and close; and where arriving players are placed.
 #include "engine/state/path_search.hpp"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,14 @@
 #include <queue>
 #include <random>
 
+#include "literal_search.hpp"
 #include "world_fixture.hpp"
 
 namespace bw {
 namespace {
 
 using Cells = std::vector<TilePos>;
+using test::referencePath;
 
 // A grid from rows: '#' blocked, 'm' 150, 't' 65535, anything else 100.
 WalkGrid gridOf(const std::vector<std::string>& rows) {
@@ -36,61 +39,6 @@ WalkGrid randomGrid(std::mt19937& random, std::int32_t width, std::int32_t heigh
         grid.cost.push_back(roll < 3 ? 0 : roll < 5 ? static_cast<std::uint16_t>(100 + 50 * roll) : 100);
     }
     return grid;
-}
-
-// The search as first described: a heap that keeps every entry pushed and skips closed cells,
-// with 64-bit costs. The search under test must take the same way in every case.
-std::optional<Cells> referencePath(const WalkGrid& grid, TilePos start, TilePos goal) {
-    if (!grid.contains(start) || !grid.contains(goal) || grid.costAt(goal) == 0) return std::nullopt;
-    if (start == goal) return Cells{};
-    struct Open {
-        std::int64_t f, h, cell;
-        bool operator>(const Open& o) const { return std::tie(f, h, cell) > std::tie(o.f, o.h, o.cell); }
-    };
-    const auto estimate = [&](std::int64_t cell) {
-        const std::int64_t dx = std::llabs(cell % grid.width - goal.x), dy = std::llabs(cell / grid.width - goal.y);
-        return std::max(dx, dy) * 100 + std::min(dx, dy) * 41;
-    };
-    const std::size_t n = grid.cellCount();
-    std::vector<std::int64_t> g(n, std::numeric_limits<std::int64_t>::max()), parent(n, -1);
-    std::vector<bool> closed(n, false);
-    std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
-    const auto startIndex = static_cast<std::int64_t>(grid.indexOf(start));
-    const auto goalIndex = static_cast<std::int64_t>(grid.indexOf(goal));
-    g[static_cast<std::size_t>(startIndex)] = 0;
-    open.push({estimate(startIndex), estimate(startIndex), startIndex});
-    const int order[8][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    while (!open.empty()) {
-        const Open top = open.top();
-        open.pop();
-        const auto cur = static_cast<std::size_t>(top.cell);
-        if (closed[cur]) continue;
-        closed[cur] = true;
-        if (top.cell == goalIndex) break;
-        const TilePos at{static_cast<std::int32_t>(top.cell % grid.width),
-                         static_cast<std::int32_t>(top.cell / grid.width)};
-        for (const auto& d : order) {
-            const TilePos next{at.x + d[0], at.y + d[1]};
-            const std::int64_t c = grid.costAt(next);
-            if (c == 0) continue;
-            const bool diagonal = d[0] != 0 && d[1] != 0;
-            if (diagonal && (grid.costAt({at.x + d[0], at.y}) == 0 || grid.costAt({at.x, at.y + d[1]}) == 0)) continue;
-            const std::size_t ni = grid.indexOf(next);
-            if (closed[ni]) continue;
-            const std::int64_t reach = g[cur] + (diagonal ? c * 141 / 100 : c);
-            if (reach >= g[ni]) continue;
-            g[ni] = reach;
-            parent[ni] = top.cell;
-            open.push({reach + estimate(static_cast<std::int64_t>(ni)), estimate(static_cast<std::int64_t>(ni)),
-                       static_cast<std::int64_t>(ni)});
-        }
-    }
-    if (!closed[static_cast<std::size_t>(goalIndex)]) return std::nullopt;
-    Cells path;
-    for (std::int64_t c = goalIndex; c != startIndex; c = parent[static_cast<std::size_t>(c)])
-        path.push_back({static_cast<std::int32_t>(c % grid.width), static_cast<std::int32_t>(c / grid.width)});
-    std::reverse(path.begin(), path.end());
-    return path;
 }
 
 TEST(PathSearch, SmallFields) {
@@ -159,6 +107,33 @@ TEST(PathSearch, AgreesWithAHeapThatKeepsEveryEntry) {
         ASSERT_EQ(findPath(grid, start, goal), expected) << "round " << round;
         ASSERT_EQ(reused.find(grid, start, goal, path), expected.has_value()) << "round " << round;
         ASSERT_EQ(path, expected.value_or(Cells{})) << "round " << round;
+    }
+}
+
+// Searches long enough to ask the grid's regions (thousands of cells before an answer) take the
+// literal search's way, and find none exactly when it finds none: wide grids of random walls, some
+// cut in two down the middle (with one gap or none), each pair asked twice so that the second time
+// the regions are already kept.
+TEST(PathSearch, LongSearchesThatAskTheRegionsAgreeWithTheLiteralSearch) {
+    std::mt19937 random(46);
+    PathSearch reused;
+    Cells path;
+    for (int round = 0; round < 18; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        WalkGrid grid = randomGrid(random, 110, 90);
+        if (round % 3 != 2) {
+            for (std::int32_t y = 0; y < grid.height; ++y) grid.cost[grid.indexOf({55, y})] = 0;
+            if (round % 3 == 1) grid.cost[grid.indexOf({55, 45})] = 100;
+        }
+        std::uniform_int_distribution<std::int32_t> west(0, 19), east(90, 109), y(0, 89);
+        for (int ask = 0; ask < 5; ++ask) {
+            const TilePos start{west(random), y(random)}, goal{east(random), y(random)};
+            const std::optional<Cells> expected = referencePath(grid, start, goal);
+            for (int again = 0; again < 2; ++again) {
+                ASSERT_EQ(reused.find(grid, start, goal, path), expected.has_value()) << "ask " << ask;
+                ASSERT_EQ(path, expected.value_or(Cells{})) << "ask " << ask;
+            }
+        }
     }
 }
 
@@ -245,6 +220,77 @@ TEST_F(PathNear, GivesTheScansAnswerForEveryRange) {
         const std::int32_t r = round % 10 == 0 ? 40 : range(random);
         ASSERT_EQ(findPathNear(state, db, map, walker, target, r), scanned(state, map, walker, target, r))
             << "round " << round << " range " << r;
+    }
+}
+
+// A walker's grid closes cells that open and close again: doors, NPCs, exits but the goal. Long
+// searches across a map cut by a wall with one gap, through every change in turn, give the literal
+// search's answer on the walker's grid as it is then, and a way near the target gives the scan's,
+// whatever regions were kept from the case before; each case is asked twice.
+TEST_F(PathNear, WaysThroughCellsThatOpenAndCloseAgreeWithTheLiteralSearch) {
+    std::vector<std::string> walls(96, std::string(128, '.'));
+    for (std::string& row : walls) row[64] = '#';
+    const TilePos gap{64, 48}, west{3, 10}, east{124, 80};
+    walls[static_cast<std::size_t>(gap.y)][static_cast<std::size_t>(gap.x)] = '.';
+    MapDoc map = test::gridMap("m", std::vector<std::string>(96, std::string(128, 'd')), walls);
+    const Entity walker = test::actor(1, "", west);
+    Entity guard = test::actor(2, "guard", {100, 10});
+    struct Case {
+        const char* name;
+        void (*change)(MapDoc&, GameState&, Entity&);
+        TilePos start, goal;
+        bool way;  // whether the walker gets through, as the literal search must agree
+    };
+    const std::vector<Case> cases = {
+        {"the gap open", [](MapDoc&, GameState&, Entity&) {}, west, east, true},
+        {"a closed door in the gap",
+         [](MapDoc& m, GameState&, Entity&) { m.objects = {test::placed("hatch", "door", {64, 48})}; }, west, east,
+         false},
+        {"the door opened", [](MapDoc&, GameState& s, Entity&) { s.setObjectOpen("m", "hatch", true); }, west, east,
+         true},
+        {"the door shut again", [](MapDoc&, GameState& s, Entity&) { s.setObjectOpen("m", "hatch", false); }, west,
+         east, false},
+        {"no door, a guard standing in the gap",
+         [](MapDoc& m, GameState&, Entity& guard) {
+             m.objects.clear();
+             guard.pos = {64, 48};
+         },
+         west, east, false},
+        {"the guard stepped aside", [](MapDoc&, GameState&, Entity& guard) { guard.pos = {70, 10}; }, west, east, true},
+        {"the goal itself taken by the guard", [](MapDoc&, GameState&, Entity& guard) { guard.pos = {124, 80}; }, west,
+         east, false},
+        {"an exit in the gap, crossed on the way elsewhere",
+         [](MapDoc& m, GameState&, Entity& guard) {
+             guard.pos = {70, 10};
+             MapExit exit;
+             exit.id = "out";
+             exit.pos = {64, 48};
+             m.exits = {exit};
+         },
+         west, east, false},
+        {"the exit is the goal", [](MapDoc&, GameState&, Entity&) {}, west, {64, 48}, true},
+        {"standing on a shut door in the gap",
+         [](MapDoc& m, GameState&, Entity&) {
+             m.exits.clear();
+             m.objects = {test::placed("hatch", "door", {64, 48})};
+         },
+         {64, 48}, east, true},
+        {"and out the other side", [](MapDoc&, GameState&, Entity&) {}, {64, 48}, west, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(map, state, guard);
+        Entity moved = walker;
+        moved.pos = c.start;
+        state.entities = {moved, guard};
+        const WalkGrid grid = walkGridFor(state, db, map, moved.id, c.goal);
+        const std::optional<Cells> literal = referencePath(grid, c.start, c.goal);
+        EXPECT_EQ(literal.has_value(), c.way);
+        const std::optional<Cells> nearScan = scanned(state, map, moved, c.goal, 1);
+        for (int again = 0; again < 2; ++again) {
+            EXPECT_EQ(findPath(grid, c.start, c.goal), literal);
+            EXPECT_EQ(findPathNear(state, db, map, moved, c.goal, 1), nearScan);
+        }
     }
 }
 

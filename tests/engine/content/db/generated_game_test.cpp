@@ -1,4 +1,5 @@
-// The loading benchmark's game generator keeps making content that loads without a message.
+// The benchmarks' game generators keep making content that loads without a message: any number of
+// files for the loading benchmark, and the busiest map for the tick benchmark.
 #include <gtest/gtest.h>
 
 #include "bench/generated_game.hpp"
@@ -21,6 +22,18 @@ TEST(GeneratedGame, HasTheAskedNumberOfFilesAndLoadsCleanly) {
     EXPECT_FALSE(db.maps.empty());
     EXPECT_FALSE(db.prefabs.empty());
     EXPECT_EQ(test::everyRecordFieldFindings(db), std::vector<std::string>{});
+}
+
+TEST(GeneratedGame, TheBusiestMapLoadsCleanlyWithAllItHolds) {
+    const ContentDB db(bench::generateBusyGame());
+    EXPECT_EQ(diagnosticLines(db.diagnostics), std::vector<std::string>{});
+    const MapDoc* busy = db.findMap("busy");
+    ASSERT_NE(busy, nullptr);
+    EXPECT_EQ(busy->width, bench::BusyMap::kSide);
+    EXPECT_EQ(busy->npcs.size(), bench::BusyMap::kWalkers + bench::BusyMap::kBystanders + bench::BusyMap::kRaiders);
+    EXPECT_EQ(busy->triggers.size(), bench::BusyMap::kZones);
+    EXPECT_EQ(db.worldState.rules.size(), bench::BusyMap::kRules);
+    EXPECT_EQ(db.quests.size(), 50u);
 }
 
 }  // namespace

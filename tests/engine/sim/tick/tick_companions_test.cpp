@@ -1,7 +1,7 @@
 // Companions following their leaders: who is left where it stands, the ring of cells tried and the
 // way chosen, a companion in somebody's way, the second ring, a way round a wall, the same choice
 // as a search of every ring cell on random ground, and a companion that can't get through finding
-// its way as soon as something opens.
+// its way as soon as something opens, or as soon as its leader comes near its side of a wall.
 #include "engine/sim/tick/tick_companions.hpp"
 
 #include <gtest/gtest.h>
@@ -199,6 +199,31 @@ TEST_F(Companions, ACompanionThatCannotGetThroughFindsItsWayOnceAnythingOpens) {
     EXPECT_EQ(follow(3), Cells{});
     state.findEntity(9)->pos = {9, 9};
     EXPECT_FALSE(follow(3).empty()) << "the guard stepped aside";
+}
+
+// Walled off by a wall with a shut door, the companion has nowhere to go while its leader walks
+// the far side, until the leader comes within reach of a cell on the companion's side of the wall,
+// or the door opens: at every step the same choice as a search of every ring cell.
+TEST_F(Companions, AWalledOffCompanionFollowsExactlyWhenAWayCouldBeFound) {
+    walls({"..........", "..........", "..........", "..........", "#####.####", "..........", "..........",
+           "..........", "..........", ".........."});
+    db.maps["park"].objects = {placed("hatch", "door", {5, 4})};
+    companion(3, {1, 1});
+    const Cells walk = {{9, 9}, {7, 9}, {5, 9}, {3, 9}, {1, 8}, {0, 7}, {0, 6}, {1, 5}, {3, 6}, {6, 8}, {9, 9}};
+    for (int door = 0; door < 2; ++door) {
+        for (const TilePos& cell : walk) {
+            SCOPED_TRACE("leader at " + std::to_string(cell.x) + "," + std::to_string(cell.y) +
+                         (door == 1 ? ", door open" : ""));
+            state.findEntity(1)->pos = cell;
+            state.findEntity(3)->path.clear();
+            const Cells expected = searchEveryRingCell(3);
+            EXPECT_EQ(follow(3), expected);
+            if (cell == TilePos{1, 5} || door == 1) {
+                EXPECT_FALSE(expected.empty()) << "a way there is";
+            }
+        }
+        state.setObjectOpen("park", "hatch", true);
+    }
 }
 
 }  // namespace
