@@ -71,7 +71,10 @@ const Renderer::EffectImage* Renderer::effectImage(bool glow, std::uint32_t colo
     }
     const std::size_t count = static_cast<std::size_t>(size.w) * static_cast<std::size_t>(size.h);
     if (count > kEffectImagePixels) return nullptr;
-    while (!effectImages_.empty() && effectImagePixelCount_ + count > kEffectImagePixels) {
+    // Bounded in number too: every lookup walks them, and small glows of changing size and alpha
+    // (a storm's puffs) would otherwise pile up by the thousand within the pixel budget.
+    while (!effectImages_.empty() &&
+           (effectImagePixelCount_ + count > kEffectImagePixels || effectImages_.size() >= kEffectImages)) {
         const auto oldest = std::min_element(effectImages_.begin(), effectImages_.end(),
                                              [](const EffectImage& a, const EffectImage& b) { return a.lastUse < b.lastUse; });
         effectImagePixelCount_ -= oldest->pixels.size();

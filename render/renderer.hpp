@@ -223,6 +223,7 @@ private:
         std::uint64_t lastUse = 0;
     };
     static constexpr std::size_t kEffectImagePixels = 6u << 20;  // 24 MB of them at most
+    static constexpr std::size_t kEffectImages = 256;
     std::vector<EffectImage> effectImages_;
     std::size_t effectImagePixelCount_ = 0;
     const EffectImage* effectImage(bool glow, std::uint32_t colour, IntSize size);

@@ -83,7 +83,8 @@ Renderer::SpriteCopy* Renderer::spriteCopy(const DrawCommand& c) {
                 return a.second.lastUse < b.second.lastUse;
             }));
         }
-        spriteCopyPixelCount_ += made.pixels.size();
+        // Counted at that size from the start, so the doubled copies made later stay within the budget.
+        spriteCopyPixelCount_ += 9 * made.pixels.size();
         it = spriteCopies_.emplace(key, std::move(made)).first;
     }
     SpriteCopy& copy = it->second;
@@ -100,7 +101,6 @@ const std::vector<std::uint32_t>& Renderer::doubledPixels(SpriteCopy& copy, int 
             copy.doubledPixels[at] = copy.doubledPixels[at + 1] = copy.doubledPixels[at + 2 * width] =
                 copy.doubledPixels[at + 2 * width + 1] = copy.pixels[i];
         }
-        spriteCopyPixelCount_ += copy.doubledPixels.size();
     }
     return copy.doubledPixels;
 }
@@ -117,7 +117,6 @@ TextureHandle Renderer::doubledSprite(const DrawCommand& c) {
         if (!copy->doubled) return nullptr;  // tried again on the next draw
         SDL_UpdateTexture(copy->doubled.get(), nullptr, pixels.data(), 8 * c.sw);
         SDL_SetTextureBlendMode(copy->doubled.get(), SDL_BLENDMODE_BLEND);
-        spriteCopyPixelCount_ += copy->pixels.size() * 4;
     }
     return copy->doubled.get();
 }
@@ -154,7 +153,7 @@ bool Renderer::blitSpriteOnCpu(const DrawCommand& c) {
 
 Renderer::SpriteCopies::iterator Renderer::forgetSpriteCopy(SpriteCopies::iterator entry) {
     const SpriteCopy& copy = entry->second;
-    spriteCopyPixelCount_ -= copy.pixels.size() + copy.doubledPixels.size() + (copy.doubled ? 4 * copy.pixels.size() : 0);
+    spriteCopyPixelCount_ -= 9 * copy.pixels.size();
     return spriteCopies_.erase(entry);
 }
 

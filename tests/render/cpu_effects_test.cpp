@@ -208,6 +208,29 @@ TEST(EffectBatch, DrawsWhatSdlDraws) {
     }
 }
 
+// More glows of distinct colours and sizes than the CPU path keeps stretched, then the first
+// ones again after they were let go: still SDL's picture.
+test::Picture manyGlows(bool batch) {
+    SoftwareCanvas sc(640, 360);
+    EXPECT_TRUE(sc.ok());
+    Renderer& r = sc.r();
+    r.beginFrame(packColour(40, 60, 80));
+    if (batch) r.beginEffectBatch();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 400; ++i) {
+            const PointF centre{static_cast<float>((i * 37) % 640), static_cast<float>((i * 23) % 360)};
+            r.drawGlow(centre, static_cast<float>(2 + i % 9), static_cast<float>(1 + i % 4),
+                       packColour(byte(i), byte(3 * i), 200, byte(20 + i % 200)), i % 5 == 0);
+        }
+    }
+    if (batch) r.endEffectBatch();
+    return sc.readTarget();
+}
+
+TEST(EffectBatch, DrawsWhatSdlDrawsWhenStretchedGlowsAreLetGo) {
+    expectSamePictures(manyGlows(true), manyGlows(false), "400 glows twice");
+}
+
 // The sprites as SDL's software renderer copies them itself, stretched at 2x.
 test::Picture copiedBySdl(int outW, int outH) {
     SoftwareCanvas sc(outW, outH);
