@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// Not under ThreadSanitizer: the loader runs the clones' resolvers before the sanitizer's runtime
+// is set up, and their instrumented code then crashes the program before main.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define BW_WIDE_LOOP __attribute__((target_clones("avx2", "default")))
 #else
 #define BW_WIDE_LOOP
