@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "bench/figures_report.hpp"
@@ -208,20 +209,32 @@ void passPlayersTurn(bw::GameState& state, const bw::ContentDB& db, bw::EventLis
     if (holder != nullptr && bw::isPlayerEntity(*holder) && holder->path.empty()) bw::advanceTurn(state, db, events);
 }
 
-void timeTicks(benchmark::State& st, World& world, std::int64_t& ticks, std::size_t& events) {
+struct Counts {
+    std::int64_t ticks = 0;
+    std::size_t events = 0;
+    std::size_t attacks = 0;
+};
+
+void timeTicks(benchmark::State& st, World& world, Counts& counts) {
     bw::EventList passed;
     for (auto _ : st) {
-        events += bw::tick(world.state, *world.db).size();
+        const bw::EventList events = bw::tick(world.state, *world.db);
+        counts.events += events.size();
+        counts.attacks += static_cast<std::size_t>(std::count_if(events.begin(), events.end(), [](const bw::Event& e) {
+            return std::holds_alternative<bw::AttackResolved>(e);
+        }));
         world.keepWalking();
         passPlayersTurn(world.state, *world.db, passed);
-        ++ticks;
+        ++counts.ticks;
     }
 }
 
-void report(benchmark::State& st, const World& world, std::int64_t ticks, std::size_t events) {
-    st.SetItemsProcessed(ticks);
-    st.counters["ticks_per_second"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
-    st.counters["events_per_tick"] = static_cast<double>(events) / static_cast<double>(std::max<std::int64_t>(ticks, 1));
+void report(benchmark::State& st, const World& world, const Counts& counts) {
+    const auto ticks = static_cast<double>(std::max<std::int64_t>(counts.ticks, 1));
+    st.SetItemsProcessed(counts.ticks);
+    st.counters["ticks_per_second"] = benchmark::Counter(static_cast<double>(counts.ticks), benchmark::Counter::kIsRate);
+    st.counters["events_per_tick"] = static_cast<double>(counts.events) / ticks;
+    if (world.state.battle) st.counters["attacks_per_tick"] = static_cast<double>(counts.attacks) / ticks;
     const auto walking = std::count_if(world.state.entities.begin(), world.state.entities.end(),
                                        [](const bw::Entity& e) { return !e.path.empty(); });
     st.SetLabel(std::to_string(world.state.entities.size()) + " entities, " + std::to_string(walking) +
@@ -230,20 +243,18 @@ void report(benchmark::State& st, const World& world, std::int64_t ticks, std::s
 
 void BM_WorldTick(benchmark::State& st, const char* map) {
     World world = plain(map);
-    std::int64_t ticks = 0;
-    std::size_t events = 0;
-    timeTicks(st, world, ticks, events);
-    report(st, world, ticks, events);
+    Counts counts;
+    timeTicks(st, world, counts);
+    report(st, world, counts);
 }
 BENCHMARK_CAPTURE(BM_WorldTick, rock_rows, "plain")->Iterations(20000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WorldTick, open_sand, "open")->Iterations(20000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 void BM_BusyTick(benchmark::State& st, bool fighting) {
     World world = busy(fighting);
-    std::int64_t ticks = 0;
-    std::size_t events = 0;
-    timeTicks(st, world, ticks, events);
-    report(st, world, ticks, events);
+    Counts counts;
+    timeTicks(st, world, counts);
+    report(st, world, counts);
     if (fighting && !world.state.battle) st.SkipWithError("the fight ended");
 }
 BENCHMARK_CAPTURE(BM_BusyTick, walking, false)->Iterations(10000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
@@ -263,10 +274,9 @@ void BM_WalledOffCompanion(benchmark::State& st, bool withCompanion) {
     world.rounds.push_back({1, round(bw::buildWalkGrid(db, db.maps.at("halves")), {100, 400}, {400, 300})});
     world.keepWalking();
     bw::tick(state, db);
-    std::int64_t ticks = 0;
-    std::size_t events = 0;
-    timeTicks(st, world, ticks, events);
-    report(st, world, ticks, events);
+    Counts counts;
+    timeTicks(st, world, counts);
+    report(st, world, counts);
     const bw::Entity* companion = state.findEntity(2);
     if (withCompanion && (companion == nullptr || !companion->path.empty())) st.SkipWithError("the companion moved");
 }

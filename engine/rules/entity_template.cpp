@@ -1,9 +1,6 @@
 // Finding an entity's placement and resolving its template with the placement's overrides.
 #include "engine/rules/entity_template.hpp"
 
-#include "engine/rules/map_view.hpp"
-#include "engine/rules/placement_templates.hpp"
-
 namespace bw {
 
 std::optional<NpcTemplate> npcTemplateFor(const GameState& state, const ContentDB& db, const Entity& entity) {
@@ -14,23 +11,23 @@ std::optional<NpcTemplate> npcTemplateFor(const GameState& state, const ContentD
 }
 
 std::shared_ptr<const NpcTemplate> npcTemplateIn(const MapView& view, const GameState& state, const ContentDB& db,
-                                                 const Entity& entity) {
+                                                 const Entity& entity, const TemplatePass* pass) {
     if (entity.companion) {
         const PartyMember* member = state.findPartyMemberByEntity(entity.id);
         const MapDoc* home = member ? db.findMap(member->homeMap) : nullptr;
         const NpcPlacement* placement = home ? findPlacement(db, *home, member->homeInstance) : nullptr;
-        return placement ? placementTemplate(db, *home, *placement) : nullptr;
+        return placement ? placementTemplate(db, *home, *placement, pass) : nullptr;
     }
     if (entity.instance.empty()) return nullptr;
     if (view.live) {
         if (const NpcPlacement* placement = findPlacement(db, *view.live, entity.instance))
-            return placementTemplate(db, *view.live, *placement);
+            return placementTemplate(db, *view.live, *placement, pass);
     }
     // Hidden in the live view, or no live view: the placement as the content map has it (the
     // view's content map is the current map's).
     const MapDoc* content = view.content != nullptr ? view.content : db.findMap(state.map);
     const NpcPlacement* placement = content ? findPlacement(db, *content, entity.instance) : nullptr;
-    return placement ? placementTemplate(db, *content, *placement) : nullptr;
+    return placement ? placementTemplate(db, *content, *placement, pass) : nullptr;
 }
 
 std::optional<NpcTemplate> partyMemberTemplate(const ContentDB& db, const PartyMember& member) {

@@ -8,6 +8,7 @@
 #include "engine/content/db/content_db.hpp"
 #include "engine/content/types/npc_template.hpp"
 #include "engine/rules/map_view.hpp"
+#include "engine/rules/placement_templates.hpp"
 #include "engine/state/game_state.hpp"
 
 namespace bw {
@@ -18,9 +19,10 @@ namespace bw {
 std::optional<NpcTemplate> npcTemplateFor(const GameState& state, const ContentDB& db, const Entity& entity);
 
 // The same, shared from the templates kept per placement (placement_templates.hpp), with `view`
-// the current map's view the caller holds (`currentMapDoc` of the state); null for none.
+// the current map's view the caller holds (`currentMapDoc` of the state) and, for a caller that
+// asks for many NPCs while the content stays as it is, its pass; null for none.
 std::shared_ptr<const NpcTemplate> npcTemplateIn(const MapView& view, const GameState& state, const ContentDB& db,
-                                                 const Entity& entity);
+                                                 const Entity& entity, const TemplatePass* pass = nullptr);
 
 // A party member's template, whatever its status and wherever its entity is: its home placement's
 // template with the overrides (as its companion entity would have it), else the stored template of

@@ -115,6 +115,7 @@ void spawnMapNpcs(GameState& state, const ContentDB& db) {
         });
     }
 
+    const TemplatePass pass;
     for (std::size_t at = 0; at < doc->npcs.size(); ++at) {
         const NpcPlacement& placement = doc->npcs[at];
         const std::size_t first =
@@ -122,7 +123,7 @@ void spawnMapNpcs(GameState& state, const ContentDB& db) {
         if (present[first] || !partyLetsAppear(state, db, placement)) continue;
         const NpcState* stored = findNpcState(state, state.map, placement.id);
         if (stored && stored->combat && stored->combat->fled) continue;
-        const std::shared_ptr<const NpcTemplate> npc = placementTemplate(db, *doc, placement);
+        const std::shared_ptr<const NpcTemplate> npc = placementTemplate(db, *doc, placement, &pass);
         if (!npc) continue;
         // Its id is the largest yet, so appending keeps the entities in id order.
         state.entities.push_back(spawnedNpc(state, db, placement, *npc));

@@ -22,22 +22,24 @@ struct IdHash {
     std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
 };
 
-// One place of a map's list: what it was resolved from (the template id, the stored template as
-// it was then and the overrides) and the result. Resolving is a function of those alone.
+// A stored template as the kept templates last saw it: the record a database holds under the id,
+// and a copy to tell whether it has changed since. A changed record gets a new copy, so the
+// templates made from the old one no longer match.
+struct StoredCopy {
+    std::string id;
+    std::shared_ptr<const NpcTemplate> copy;  // null while the database lacks the id
+    std::uint64_t pass = 0;                   // the pass it was last compared in; 0: none
+};
+
+// One place of a map's list: what it was resolved from (the stored template's copy and the
+// overrides) and the result. Resolving is a function of those alone.
 struct Slot {
     bool made = false;
-    std::string template_;
-    std::optional<NpcTemplate> stored;  // none: the content lacked it
+    std::size_t stored = 0;  // in KeptMap::stored
+    std::shared_ptr<const NpcTemplate> madeFrom;
     ordered_json overrides;
     std::shared_ptr<const NpcTemplate> npc;
 };
-
-// Whether the slot still answers for the placement: the same id and overrides, and the stored
-// template equal to the one it was made from (a database may still be changed in place).
-bool stillHolds(const Slot& slot, const NpcPlacement& placement, const NpcTemplate* stored) {
-    if (!slot.made || slot.template_ != placement.template_ || slot.overrides != placement.overrides) return false;
-    return stored != nullptr ? slot.stored && *slot.stored == *stored : !slot.stored;
-}
 
 struct KeptMap {
     std::uint64_t generation = 0;
@@ -46,6 +48,7 @@ struct KeptMap {
     bool unique = false;      // no two placements share an id
     std::size_t next = 0;     // the place after the last one found: callers walk the list in order
     std::vector<Slot> slots;  // by place
+    std::vector<StoredCopy> stored;
 };
 
 // Four maps: the live view and the content map under it, and the home maps of companions.
@@ -63,20 +66,42 @@ KeptMap& keptFor(const ContentDB& db, const MapDoc& map) {
     entry.unique = false;
     entry.next = 0;
     entry.slots.clear();
+    entry.stored.clear();
     return entry;
 }
 
+// The place in `kept.stored` of the template id, its copy brought up to date with the database
+// (once a pass, with one).
+std::size_t storedCopy(const ContentDB& db, KeptMap& kept, std::string_view id, std::size_t guess,
+                       const TemplatePass* pass) {
+    std::size_t at = guess;
+    if (at >= kept.stored.size() || kept.stored[at].id != id) {
+        at = 0;
+        while (at < kept.stored.size() && kept.stored[at].id != id) ++at;
+        if (at == kept.stored.size()) kept.stored.push_back(StoredCopy{std::string(id), nullptr, 0});
+    }
+    StoredCopy& entry = kept.stored[at];
+    if (pass != nullptr && entry.pass == pass->id()) return at;
+    const NpcTemplate* now = db.findNpcTemplate(id);
+    if (now == nullptr)
+        entry.copy = nullptr;
+    else if (!entry.copy || !(*entry.copy == *now))
+        entry.copy = std::make_shared<const NpcTemplate>(*now);
+    entry.pass = pass != nullptr ? pass->id() : 0;
+    return at;
+}
+
 std::shared_ptr<const NpcTemplate> resolvedAt(const ContentDB& db, KeptMap& kept, const NpcPlacement& placement,
-                                              std::size_t at) {
+                                              std::size_t at, const TemplatePass* pass) {
     if (kept.slots.size() <= at) kept.slots.resize(at + 1);
     Slot& slot = kept.slots[at];
-    const NpcTemplate* stored = db.findNpcTemplate(placement.template_);
-    if (!stillHolds(slot, placement, stored)) {
+    slot.stored = storedCopy(db, kept, placement.template_, slot.stored, pass);
+    const std::shared_ptr<const NpcTemplate>& stored = kept.stored[slot.stored].copy;
+    if (!slot.made || slot.madeFrom != stored || slot.overrides != placement.overrides) {
         Diagnostics scratch;
         std::optional<NpcTemplate> resolved = resolveNpcTemplate(db, placement, scratch, "", "");
         slot.made = true;
-        slot.template_ = placement.template_;
-        slot.stored = stored != nullptr ? std::optional<NpcTemplate>(*stored) : std::nullopt;
+        slot.madeFrom = stored;
         slot.overrides = placement.overrides;
         slot.npc = resolved ? std::make_shared<const NpcTemplate>(std::move(*resolved)) : nullptr;
     }
@@ -104,10 +129,15 @@ std::optional<std::size_t> placeOf(KeptMap& kept, const MapDoc& map, std::string
 
 }  // namespace
 
+TemplatePass::TemplatePass() {
+    thread_local std::uint64_t passes = 0;
+    id_ = ++passes;
+}
+
 std::shared_ptr<const NpcTemplate> placementTemplate(const ContentDB& db, const MapDoc& map,
-                                                     const NpcPlacement& placement) {
+                                                     const NpcPlacement& placement, const TemplatePass* pass) {
     const auto at = static_cast<std::size_t>(&placement - map.npcs.data());
-    return resolvedAt(db, keptFor(db, map), placement, at);
+    return resolvedAt(db, keptFor(db, map), placement, at, pass);
 }
 
 const NpcPlacement* findPlacement(const ContentDB& db, const MapDoc& map, std::string_view instance) {

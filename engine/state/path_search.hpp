@@ -22,9 +22,11 @@ using Path = std::vector<TilePos>;
 // Beside the search a breadth-first flood grows out of the goal, one cell per cell the search
 // takes. When the flood runs out before it touches a cell the start can step to, the goal lies
 // in a pocket the walker can't get into, and the search stops there instead of walking every cell
-// it can reach; when it touches one, the flood stops and the search goes on alone. A way that
-// can't be found thus costs about twice the smaller of the two sides at most, and the way found
-// is the same as without the flood.
+// it can reach; when it touches one, the flood stops and the search goes on alone. When both have
+// gone a few thousand cells, the grid's regions (`regionsOf`) tell whether the goal can be reached
+// at all: if not the search stops, if so it goes on without the flood. A way that can't be found
+// thus costs those few thousand cells and the regions (made once for a grid, then found again by
+// comparing it with the kept ones), and the way found is the same as without the flood.
 //
 // Of the open cells the one of least f = g + h is taken first, then of least h (nearer the goal),
 // then of least row-major index. Neighbours are tried east, south, west, north, then south-east,
@@ -82,7 +84,8 @@ std::optional<Path> findPath(const WalkGrid& grid, TilePos start, TilePos goal);
 // right) wins. Cells the walker cannot reach are never searched, and a candidate is searched only
 // while it can still beat the best way found, so a wide range costs about as much as a narrow one.
 // Which cells can be reached is found by a flood out of the walker that stops once every cell of
-// the window is accounted for, so a target nearby costs little however large the map.
+// the window is accounted for, so a target nearby costs little however large the map; past an
+// eighth of the grid it asks the grid's regions, and waits no longer for cells it can't reach.
 std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, const MapDoc& map,
                                  const Entity& walker, TilePos target, std::int32_t range);
 

@@ -136,9 +136,10 @@ void aggro(GameState& state, const ContentDB& db, EventList& events) {
     const MapView view = currentMapDoc(state, db);
     const MapDoc* map = view.map();
     if (map == nullptr) return;
+    const TemplatePass pass;
     for (Entity& npc : state.entities) {
         if (npc.instance.empty() || !isStanding(npc) || npc.combat->downed != 0) continue;
-        const std::shared_ptr<const NpcTemplate> def = npcTemplateIn(view, state, db, npc);
+        const std::shared_ptr<const NpcTemplate> def = npcTemplateIn(view, state, db, npc, &pass);
         const std::int32_t range = def ? def->aggroRange : 0;
         if (def) {
             const ReputationTier* tier = reputationTier(&state, db, def->faction);

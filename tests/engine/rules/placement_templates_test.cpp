@@ -1,6 +1,6 @@
 // The kept templates of NPC placements: the same as resolving afresh, the first placement of an
-// id, and never the answer for a map or a template as it was: changed in place, reordered,
-// shortened, removed, or another database's.
+// id, and never the answer for a map or a template as it was: changed in place (between passes),
+// reordered, shortened, removed, or another database's.
 #include "engine/rules/placement_templates.hpp"
 
 #include <gtest/gtest.h>
@@ -50,6 +50,14 @@ TEST(PlacementTemplates, GiveWhatResolvingAfreshGivesForTheMapAsItIsNow) {
         EXPECT_EQ(*placementTemplate(db, yard, yard.npcs[3]), *fresh(db, yard.npcs[3])) << "the second osk";
         EXPECT_EQ(findPlacement(db, yard, "nobody"), nullptr);
     }
+
+    for (int change = 0; change < 2; ++change) {
+        const TemplatePass pass;  // the content stays as it is while a pass lasts
+        for (int again = 0; again < 2; ++again)
+            EXPECT_EQ(*placementTemplate(db, yard, yard.npcs[1], &pass), *fresh(db, yard.npcs[1])) << "in a pass";
+        db.npcTemplates["raider"].aggroRange = 11 + change;  // between passes it may change
+    }
+    EXPECT_EQ(placementTemplate(db, yard, yard.npcs[1])->aggroRange, 12) << "after the passes";
 
     yard.npcs[0].overrides = {{"level", 9}};
     EXPECT_EQ(kept(db, yard, "osk")->level, 9) << "overrides changed in place";
