@@ -116,15 +116,18 @@ void BM_PathSearch(benchmark::State& st) {
 }
 BENCHMARK(BM_PathSearch)->DenseRange(0, 3)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
-// Each search on a grid changed since the last (a cell far from the way costs one more or less):
-// every search is the first on its grid, and makes the regions anew.
+// Each search on a grid changed since the last (a cell far from the way costs a little more, in
+// turn one of more costs than grids are kept): every search is the first on its grid, and makes
+// the regions anew.
 void BM_FirstSearchOnAGrid(benchmark::State& st) {
     Case c = caseOf(static_cast<int>(st.range(0)));
     bw::PathSearch search;
     bw::Path path;
     const std::size_t corner = c.grid.indexOf({kSide - 1, kSide - 1});
+    std::uint16_t turn = 0;
     for (auto _ : st) {
-        c.grid.cost[corner] = c.grid.cost[corner] == 100 ? 101 : 100;
+        c.grid.cost[corner] = static_cast<std::uint16_t>(100 + turn);
+        turn = static_cast<std::uint16_t>((turn + 1) % 16);
         benchmark::DoNotOptimize(search.find(c.grid, c.start, c.goal, path));
     }
     st.SetLabel(kNames[st.range(0)]);

@@ -12,9 +12,11 @@ namespace {
 
 constexpr std::int32_t kClosed = -2;
 
-// How far a search goes before it asks the grid's regions whether its goal can be reached at all:
-// well short of a side of the largest map, and long enough that the regions' price (comparing the
-// grid with those kept, or labelling it once) is small beside the work done.
+// How far a search goes before it asks whether the grid's regions are kept (comparing the grid
+// with the kept ones), and before it has them made (labelling the grid, once), to learn whether
+// its goal can be reached at all: well short of a side of the largest map, and each long enough
+// that its price is small beside the work done.
+constexpr std::size_t kStepsBeforeKeptRegions = 1024;
 constexpr std::size_t kStepsBeforeRegions = 4096;
 
 // The same for a breadth-first flood, whose steps are cheaper: an eighth of the grid.
@@ -203,11 +205,15 @@ bool PathSearch::search(const WalkGrid& grid, TilePos start, TilePos goal, Path&
         if (flood == Flood::Growing) {
             flood = growFlood(grid, start);
             if (flood == Flood::Exhausted) break;
-            // Long enough that telling the grid's regions apart costs little beside it: with no
-            // way, stop; with one, the flood has nothing more to tell.
-            if (++floodSteps == kStepsBeforeRegions && flood == Flood::Growing) {
-                if (!regionsOf(grid).connected(start, goal)) break;
-                flood = Flood::Met;
+            // Long enough that the grid's regions cost little beside it: with no way, stop; with
+            // one, the flood has nothing more to tell.
+            ++floodSteps;
+            if ((floodSteps == kStepsBeforeKeptRegions || floodSteps == kStepsBeforeRegions) &&
+                flood == Flood::Growing) {
+                const WalkRegions* regions =
+                    floodSteps == kStepsBeforeRegions ? &regionsOf(grid) : keptRegionsOf(grid);
+                if (regions != nullptr && !regions->connected(start, goal)) break;
+                if (regions != nullptr) flood = Flood::Met;
             }
         }
         const std::uint32_t current = pop();

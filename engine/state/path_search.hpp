@@ -23,10 +23,11 @@ using Path = std::vector<TilePos>;
 // takes. When the flood runs out before it touches a cell the start can step to, the goal lies
 // in a pocket the walker can't get into, and the search stops there instead of walking every cell
 // it can reach; when it touches one, the flood stops and the search goes on alone. When both have
-// gone a few thousand cells, the grid's regions (`regionsOf`) tell whether the goal can be reached
-// at all: if not the search stops, if so it goes on without the flood. A way that can't be found
-// thus costs those few thousand cells and the regions (made once for a grid, then found again by
-// comparing it with the kept ones), and the way found is the same as without the flood.
+// gone a thousand cells and the grid's regions are kept (`keptRegionsOf`), or a few thousand and
+// they are made (`regionsOf`), the regions tell whether the goal can be reached at all: if not the
+// search stops, if so it goes on without the flood. A way that can't be found thus costs a
+// thousand cells and a look for the kept regions on a grid searched before, a few thousand and
+// the labelling on a new one, and the way found is the same as without the flood.
 //
 // Of the open cells the one of least f = g + h is taken first, then of least h (nearer the goal),
 // then of least row-major index. Neighbours are tried east, south, west, north, then south-east,

@@ -94,15 +94,21 @@ bool sameGrid(const WalkGrid& a, const WalkGrid& b) {
            std::memcmp(a.cost.data(), b.cost.data(), a.cost.size() * sizeof(std::uint16_t)) == 0;
 }
 
+// Four grids: a walker's search and the few grids of those around it while they take turns.
+constexpr std::size_t kKept = 4;
+thread_local std::array<KeptRegions, kKept> kept;
+thread_local std::size_t next = 0;  // the oldest, which a grid not kept replaces
+
 }  // namespace
 
-const WalkRegions& regionsOf(const WalkGrid& grid) {
-    // Four grids: a walker's search and the few grids of those around it while they take turns.
-    constexpr std::size_t kKept = 4;
-    thread_local std::array<KeptRegions, kKept> kept;
-    thread_local std::size_t next = 0;  // the oldest, which a grid not kept replaces
+const WalkRegions* keptRegionsOf(const WalkGrid& grid) {
     for (const KeptRegions& entry : kept)
-        if (sameGrid(entry.grid, grid)) return entry.regions;
+        if (sameGrid(entry.grid, grid)) return &entry.regions;
+    return nullptr;
+}
+
+const WalkRegions& regionsOf(const WalkGrid& grid) {
+    if (const WalkRegions* found = keptRegionsOf(grid)) return *found;
     KeptRegions& entry = kept[next];
     next = (next + 1) % kKept;
     entry.grid.width = grid.width;

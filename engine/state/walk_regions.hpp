@@ -61,4 +61,7 @@ inline bool holdsRegion(const std::array<std::uint32_t, 4>& regions, std::uint32
 // holds until this thread's next call.
 const WalkRegions& regionsOf(const WalkGrid& grid);
 
+// The same when they are kept already, without making them: null when not.
+const WalkRegions* keptRegionsOf(const WalkGrid& grid);
+
 }  // namespace bw
