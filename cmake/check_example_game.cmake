@@ -1,9 +1,11 @@
-# The engine as a game program meets it: the build installed to a scratch prefix, the example game
-# configured and built against that install alone (find_package), then run on the sample game and
-# on a copy of it with one broken tile. Checks the findings, the exit codes, the state hash the
-# sample game's commands and ticks reach, and that a PNG came out. The scratch folder goes at the end.
-#   cmake -DBUILD=<project build> -DSOURCE=<project source> -DWORK=<scratch folder>
-#         -DGENERATOR=<generator> -DCXX=<compiler> -DBUILD_TYPE=<config> -P check_example_game.cmake
+# The engine as a game program meets it: the engine built from the source tree on its own (Release,
+# as a game programmer builds it) and installed to a scratch prefix, the example game configured and
+# built against that install alone (find_package), then run on the sample game and on a copy of it
+# with one broken tile. Checks the findings, the exit codes, the state hash the sample game's
+# commands and ticks reach, and that a PNG came out. The scratch folder goes at the end.
+# The project's own build is not installed: a sanitized one would copy gigabytes of objects.
+#   cmake -DSOURCE=<project source> -DWORK=<scratch folder> -DLAYERS=<engine libraries, comma-separated>
+#         -DGENERATOR=<generator> -DCC=<C compiler> -DCXX=<C++ compiler> -P check_example_game.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # The sample game loads without findings, and its run ends on this state.
@@ -16,7 +18,7 @@ set(expected_broken
     "error: tiles/sand.json: color: unknown palette colour 'land.dust'"
     "1 error(s), 1 warning(s)")
 
-foreach(var BUILD SOURCE WORK GENERATOR CXX)
+foreach(var SOURCE WORK LAYERS GENERATOR CC CXX)
   if(NOT ${var})
     message(FATAL_ERROR "check_example_game.cmake needs -D${var}=...")
   endif()
@@ -42,13 +44,18 @@ function(run_game folder out code)
 endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
-set(config "")
-if(BUILD_TYPE)
-  set(config --config "${BUILD_TYPE}")
+set(jobs "$ENV{JOBS}")
+if(NOT jobs)
+  cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
 endif()
-step(${CMAKE_COMMAND} --install "${BUILD}" --prefix "${WORK}/prefix" ${config})
+set(engine_build "${WORK}/engine")
+string(REPLACE "," ";" layers "${LAYERS}")
+step(${CMAKE_COMMAND} -S "${SOURCE}" -B "${engine_build}" -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=Release
+     "-DCMAKE_C_COMPILER=${CC}" "-DCMAKE_CXX_COMPILER=${CXX}" -DBW_TESTS=OFF)
+step(${CMAKE_COMMAND} --build "${engine_build}" -j "${jobs}" --target ${layers})
+step(${CMAKE_COMMAND} --install "${engine_build}" --prefix "${WORK}/prefix")
 
-# The install stands on its own. The build and source trees still exist here, so the example's build
+# The install stands on its own. The engine build and the source tree still exist here, so the example's build
 # below would not notice thin archives, a package naming either tree, or a header left out.
 file(GLOB archives "${WORK}/prefix/lib/*.a")
 if(NOT archives)
@@ -63,7 +70,7 @@ endforeach()
 file(GLOB_RECURSE package_files "${WORK}/prefix/lib/cmake/*")
 foreach(file IN LISTS package_files)
   file(READ "${file}" text)
-  foreach(tree IN ITEMS "${BUILD}" "${SOURCE}")
+  foreach(tree IN ITEMS "${engine_build}" "${SOURCE}")
     string(FIND "${text}" "${tree}" at)
     if(NOT at EQUAL -1)
       message(FATAL_ERROR "${file} names ${tree}, which a game program's machine does not have")
@@ -84,7 +91,7 @@ foreach(header IN LISTS headers)
 endforeach()
 
 step(${CMAKE_COMMAND} -S "${SOURCE}/examples" -B "${WORK}/build" -G "${GENERATOR}"
-     "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}" "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
+     -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
 file(STRINGS "${WORK}/build/CMakeCache.txt" found REGEX "^bramwick_DIR:")
 string(FIND "${found}" "=${WORK}/prefix/" at)
 if(at EQUAL -1)
