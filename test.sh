@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./deps.sh
 jobs="${JOBS:-$(nproc)}"  # build and test jobs; JOBS=4 for a smaller machine
+export JOBS="$jobs"       # as many for the install test, which builds the engine once more
 ./tsan.sh --gtest_brief=1
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW_SANITIZE=ON -DBW_TESTS=ON -DBW_TEST_HOOKS=ON >/dev/null

@@ -4,8 +4,12 @@
 # with one broken tile. Checks the findings, the exit codes, the state hash the sample game's
 # commands and ticks reach, and that a PNG came out. The scratch folder goes at the end.
 # The project's own build is not installed: a sanitized one would copy gigabytes of objects.
+# A sanitized project build's package must hand its link options on to a game; its export file
+# (which an install copies as it is) is read for them instead.
 #   cmake -DSOURCE=<project source> -DWORK=<scratch folder> -DLAYERS=<engine libraries, comma-separated>
-#         -DGENERATOR=<generator> -DCC=<C compiler> -DCXX=<C++ compiler> -P check_example_game.cmake
+#         -DGENERATOR=<generator> -DCC=<C compiler> -DCXX=<C++ compiler>
+#         [-DBUILD=<project build> -DLINK_OPTIONS=<its sanitizer link options, |-separated>]
+#         -P check_example_game.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # The sample game loads without findings, and its run ends on this state.
@@ -43,17 +47,34 @@ function(run_game folder out code)
   endif()
 endfunction()
 
+if(LINK_OPTIONS)
+  file(GLOB exports "${BUILD}/CMakeFiles/Export/*/bramwickTargets.cmake")
+  if(NOT exports)
+    message(FATAL_ERROR "${BUILD} holds no bramwickTargets.cmake to install")
+  endif()
+  list(GET exports 0 exports)
+  file(STRINGS "${exports}" handed_on REGEX "^[ \t]*INTERFACE_LINK_OPTIONS ")
+  string(REPLACE "|" ";" options "${LINK_OPTIONS}")
+  foreach(option IN LISTS options)
+    string(FIND "${handed_on}" "${option}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${exports} does not hand '${option}' on to a game's link")
+    endif()
+  endforeach()
+endif()
+
 file(REMOVE_RECURSE "${WORK}")
-set(jobs "$ENV{JOBS}")
-if(NOT jobs)
-  cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+# As many compile jobs as the tests were given, or the build tool's own choice.
+set(jobs "")
+if(DEFINED ENV{JOBS} AND NOT "$ENV{JOBS}" STREQUAL "")
+  set(jobs -j "$ENV{JOBS}")
 endif()
 set(engine_build "${WORK}/engine")
 string(REPLACE "," ";" layers "${LAYERS}")
 step(${CMAKE_COMMAND} -S "${SOURCE}" -B "${engine_build}" -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=Release
      "-DCMAKE_C_COMPILER=${CC}" "-DCMAKE_CXX_COMPILER=${CXX}" -DBW_TESTS=OFF)
-step(${CMAKE_COMMAND} --build "${engine_build}" -j "${jobs}" --target ${layers})
-step(${CMAKE_COMMAND} --install "${engine_build}" --prefix "${WORK}/prefix")
+step(${CMAKE_COMMAND} --build "${engine_build}" --config Release ${jobs} --target ${layers})
+step(${CMAKE_COMMAND} --install "${engine_build}" --config Release --prefix "${WORK}/prefix")
 
 # The install stands on its own. The engine build and the source tree still exist here, so the example's build
 # below would not notice thin archives, a package naming either tree, or a header left out.
@@ -70,7 +91,7 @@ endforeach()
 file(GLOB_RECURSE package_files "${WORK}/prefix/lib/cmake/*")
 foreach(file IN LISTS package_files)
   file(READ "${file}" text)
-  foreach(tree IN ITEMS "${engine_build}" "${SOURCE}")
+  foreach(tree IN ITEMS "${WORK}" "${SOURCE}")
     string(FIND "${text}" "${tree}" at)
     if(NOT at EQUAL -1)
       message(FATAL_ERROR "${file} names ${tree}, which a game program's machine does not have")
@@ -97,7 +118,7 @@ string(FIND "${found}" "=${WORK}/prefix/" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "the example found another bramwick package: ${found}")
 endif()
-step(${CMAKE_COMMAND} --build "${WORK}/build")
+step(${CMAKE_COMMAND} --build "${WORK}/build" --config Release)
 
 run_game("${SOURCE}/tests/data/sample_game" out code)
 string(FIND "${out}" "${expected_sample}\n" summary_at)

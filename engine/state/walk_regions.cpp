@@ -111,10 +111,15 @@ const WalkRegions& regionsOf(const WalkGrid& grid) {
     if (const WalkRegions* found = keptRegionsOf(grid)) return *found;
     KeptRegions& entry = kept[next];
     next = (next + 1) % kKept;
+    // The entry matches no grid until its regions and its copy of the grid are both whole, so a
+    // failed allocation can't leave labels of another grid behind a matching copy.
+    entry.grid.width = 0;
+    entry.grid.height = 0;
+    entry.grid.cost.clear();
+    entry.regions.rebuild(grid);
+    entry.grid.cost.assign(grid.cost.begin(), grid.cost.end());
     entry.grid.width = grid.width;
     entry.grid.height = grid.height;
-    entry.grid.cost.assign(grid.cost.begin(), grid.cost.end());
-    entry.regions.rebuild(grid);
     return entry.regions;
 }
 

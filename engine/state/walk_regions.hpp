@@ -61,7 +61,8 @@ inline bool holdsRegion(const std::array<std::uint32_t, 4>& regions, std::uint32
 // holds until this thread's next call.
 const WalkRegions& regionsOf(const WalkGrid& grid);
 
-// The same when they are kept already, without making them: null when not.
+// The same when they are kept already, without making them: null when not. The regions hold
+// until this thread's next `regionsOf`, which may replace them.
 const WalkRegions* keptRegionsOf(const WalkGrid& grid);
 
 }  // namespace bw
