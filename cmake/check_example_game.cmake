@@ -76,8 +76,9 @@ step(${CMAKE_COMMAND} -S "${SOURCE}" -B "${engine_build}" -G "${GENERATOR}" -DCM
 step(${CMAKE_COMMAND} --build "${engine_build}" --config Release ${jobs} --target ${layers})
 step(${CMAKE_COMMAND} --install "${engine_build}" --config Release --prefix "${WORK}/prefix")
 
-# The install stands on its own. The engine build and the source tree still exist here, so the example's build
-# below would not notice thin archives, a package naming either tree, or a header left out.
+# The install stands on its own. The engine build and the source tree still exist here, so the
+# example's build below would not notice thin archives, a package naming either tree, or a header
+# left out.
 file(GLOB archives "${WORK}/prefix/lib/*.a")
 if(NOT archives)
   message(FATAL_ERROR "the install holds no libraries")
