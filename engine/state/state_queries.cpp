@@ -109,12 +109,12 @@ bool isQuestItem(const ContentDB& db, std::string_view item) {
     return def && def->category == ItemCategory::Quest;
 }
 
-std::string questStage(const GameState* state, std::string_view quest) {
+std::string_view questStage(const GameState* state, std::string_view quest) {
     if (state) {
         for (const QuestProgress& progress : state->quests)
             if (progress.quest == quest) return progress.stage;
     }
-    return std::string(kQuestNotStarted);
+    return kQuestNotStarted;
 }
 
 const NpcPlacement* contentPlacementOf(const GameState& state, const ContentDB& db, const Entity& entity) {

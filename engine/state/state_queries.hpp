@@ -19,8 +19,9 @@ struct NpcPlacement;
 // True when the item exists and is of the quest category.
 bool isQuestItem(const ContentDB& db, std::string_view item);
 
-// The stage of the quest's first progress record; "not_started" without a state or a record.
-std::string questStage(const GameState* state, std::string_view quest);
+// The stage of the quest's first progress record; "not_started" without a state or a record. The
+// view holds while the state's quests are left as they are.
+std::string_view questStage(const GameState* state, std::string_view quest);
 
 // The content placement an NPC entity came from: a companion's home placement (through its active
 // party entry), else the placement of its `instance` on the current map as read, hidden or not.

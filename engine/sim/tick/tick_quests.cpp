@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/content/types/quest_def.hpp"
@@ -13,17 +12,6 @@
 #include "engine/state/state_queries.hpp"
 
 namespace bw {
-
-namespace {
-
-// The stage of the quest's first entry, or null when it has not started.
-const std::string* stageNow(const GameState& state, std::string_view quest) {
-    for (const QuestProgress& progress : state.quests)
-        if (progress.quest == quest) return &progress.stage;
-    return nullptr;
-}
-
-}  // namespace
 
 void advanceQuests(GameState& state, const ContentDB& db, EventList& events) {
     if (state.playerCharacter(0) == nullptr) return;
@@ -38,8 +26,7 @@ void advanceQuests(GameState& state, const ContentDB& db, EventList& events) {
         if (stage == nullptr || stage->final) continue;
         // A quest an earlier quest's effects already moved this tick is left for the next: the
         // transitions of the stage it was at no longer apply to it.
-        const std::string* now = stageNow(state, progress.quest);
-        if ((now != nullptr ? std::string_view(*now) : std::string_view(kQuestNotStarted)) != progress.stage) continue;
+        if (questStage(&state, progress.quest) != progress.stage) continue;
         // Earlier quests' effects may have changed, moved or removed the character.
         const PlayerSlot* first = state.findPlayer(0);
         const std::uint32_t actor = first != nullptr ? first->entity : 0;
