@@ -24,6 +24,7 @@
 #include "engine/scene/hud/make_hud_theme.hpp"    // makeHudTheme
 #include "engine/scene/palette_argb.hpp"          // paletteArgb: content colours for drawing
 #include "engine/scene/renderer_scene_painter.hpp"  // drawMapScene onto a Renderer
+#include "engine/scene/scene_geometry.hpp"        // cellScreen: the isometric projection
 #include "engine/sim/command/command_pipeline.hpp"  // applyCommand
 #include "engine/sim/start/new_game.hpp"          // newGame
 #include "engine/sim/tick/world_tick.hpp"         // tick
@@ -140,12 +141,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nothing to draw: the current map or player 0's character is missing\n");
         return 1;
     }
+    // A cell's top corner in map pixels is its projection under a camera at the origin; an actor
+    // stands at its cell's centre, half a cell lower.
+    const auto mapPixel = [](bw::TilePos cell) { return bw::scene::cellScreen(cell, bw::PointF{0, 0}); };
     std::vector<bw::ActorView> actors;
     for (const bw::Entity& entity : state.entities) {
         bw::ActorView actor;
         actor.cell = entity.pos;
-        actor.x = static_cast<float>((entity.pos.x - entity.pos.y) * 32);
-        actor.y = static_cast<float>((entity.pos.x + entity.pos.y) * 16 + 16);
+        const bw::PointF corner = mapPixel(entity.pos);
+        actor.x = corner.x;
+        actor.y = corner.y + 16;
         actor.facing = entity.facing;
         const bw::NpcTemplate* made = db.findNpcTemplate(entity.template_);
         actor.colour = made ? bw::paletteArgb(db, made->color) : bw::kMagenta;
@@ -169,8 +174,8 @@ int main(int argc, char** argv) {
 
     renderer.beginFrame(bw::paletteArgb(db, db.config.backgroundColor));
     // The camera is the map pixel at the top-left; this one puts the player near the middle.
-    const bw::PointF camera{static_cast<float>((me->pos.x - me->pos.y) * 32 - 320),
-                            static_cast<float>((me->pos.x + me->pos.y) * 16 - 140)};
+    const bw::PointF mine = mapPixel(me->pos);
+    const bw::PointF camera{mine.x - 320, mine.y - 140};
     bw::drawMapScene(renderer, db, *map.map(), camera, view);
     bw::drawHaulerDash(renderer, bw::makeHudTheme(db, font ? &*font : nullptr), hud, bw::HudMouse{});
     if (!renderer.saveScreenshot(picture)) {
