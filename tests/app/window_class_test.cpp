@@ -24,16 +24,18 @@ bool toolsInstalled() {
 }
 
 // Starts the launcher on a virtual display, waits for its window and prints that window's WM_CLASS.
+// The window found can be gone before xprop reads it (SDL may replace its first window while it sets
+// up a renderer), so a failed read looks again instead of ending the test.
 constexpr const char* kShowClass = R"(
 "$1" --portable &
 launcher=$!
-window=
 for i in $(seq 300); do
   window=$(xwininfo -root -tree | awk '/"BRAMWICK Launcher [0-9.]*"/ { print $1; exit }')
-  [ -n "$window" ] && break
+  if [ -n "$window" ] && shown=$(xprop -id "$window" WM_CLASS 2>/dev/null); then
+    case "$shown" in WM_CLASS*=*) echo "$shown"; break ;; esac
+  fi
   sleep 0.1
 done
-[ -n "$window" ] && xprop -id "$window" WM_CLASS
 kill "$launcher"
 wait "$launcher"
 )";
