@@ -9,8 +9,8 @@
 #include "platform/exe_swap.hpp"
 #include "platform/folders.hpp"
 #include "platform/message_text.hpp"
-#include "platform/sha256.hpp"
-#include "platform/zip_unpack.hpp"
+#include "platform/sha256/sha256.hpp"
+#include "platform/zip/zip_unpack.hpp"
 
 namespace bw::launcher {
 

@@ -13,7 +13,7 @@
 #include "engine/content/db/folder_source.hpp"
 #include "engine/rules/character_sheets.hpp"
 #include "engine/rules/combat_values.hpp"
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sha256.hpp"
-#include "platform/sha256_blocks.hpp"
+#include "platform/sha256/sha256.hpp"
+#include "platform/sha256/sha256_blocks.hpp"
 
 extern char** environ;
 

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/zip_unpack.hpp"
+#include "platform/zip/zip_unpack.hpp"
 
 // Benchmarks are one source file each and don't link the test support library.
 #include "tests/support/run_program.cpp"

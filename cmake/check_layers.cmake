@@ -18,6 +18,11 @@ set(allowed_engine/sim "schema;engine/content;engine/state;engine/rules")
 set(allowed_engine/scene "schema;engine/content;engine/state;engine/rules;engine/sim;render")
 set(layers schema render platform launcher assets app
     engine/content engine/state engine/rules engine/sim engine/scene)
+# Inside the simulation, the folder every command family uses (the alternatives, verdicts, the
+# context) includes no family, and the folder that dispatches to every family (the table, the
+# pipeline) is included by none of them.
+set(sim_shared engine/sim/command)
+set(sim_dispatch engine/sim/dispatch)
 # The reading core and the engine's rules run without a display: no SDL below the drawing layers.
 set(sdl_free schema engine/content engine/state engine/rules engine/sim)
 
@@ -39,6 +44,18 @@ function(layer_of path out)
     set(layer "${folder}")
   endif()
   set(${out} "${layer}" PARENT_SCOPE)
+endfunction()
+
+# engine/sim/<folder> for a path in a folder of the simulation, engine/sim for one of its own
+# headers, empty outside it.
+function(sim_folder_of path out)
+  if(path MATCHES "^(engine/sim/[a-z_]+)/")
+    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  elseif(path MATCHES "^engine/sim/[^/]+$")
+    set(${out} "engine/sim" PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
 endfunction()
 
 set(faults 0)
@@ -63,6 +80,21 @@ foreach(layer IN LISTS layers)
         message("${source}: includes <${header}>, but ${layer} must not depend on SDL")
         math(EXPR faults "${faults} + 1")
         continue()
+      endif()
+      if(layer STREQUAL "engine/sim")
+        sim_folder_of("${source}" from)
+        sim_folder_of("${header}" to)
+        if(from STREQUAL sim_shared AND NOT to STREQUAL "" AND NOT to STREQUAL sim_shared
+           AND NOT to STREQUAL "engine/sim")
+          message("${source}: includes \"${header}\", a command family, which ${sim_shared} must not include")
+          math(EXPR faults "${faults} + 1")
+          continue()
+        endif()
+        if(to STREQUAL sim_dispatch AND NOT from STREQUAL sim_dispatch)
+          message("${source}: includes \"${header}\", which dispatches to the families; only ${sim_dispatch} may")
+          math(EXPR faults "${faults} + 1")
+          continue()
+        endif()
       endif()
       layer_of("${header}" target)
       if(target STREQUAL "" OR target STREQUAL layer OR target IN_LIST allowed_${layer})

@@ -25,7 +25,7 @@
 #include "engine/scene/palette_argb.hpp"          // paletteArgb: content colours for drawing
 #include "engine/scene/renderer_scene_painter.hpp"  // drawMapScene onto a Renderer
 #include "engine/scene/scene_geometry.hpp"        // cellScreen: the isometric projection
-#include "engine/sim/command/command_pipeline.hpp"  // applyCommand
+#include "engine/sim/dispatch/command_pipeline.hpp"  // applyCommand
 #include "engine/sim/start/new_game.hpp"          // newGame
 #include "engine/sim/tick/world_tick.hpp"         // tick
 #include "engine/state/state_writer.hpp"          // stateHash

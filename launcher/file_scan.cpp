@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/path_text.hpp"
-#include "platform/sha256.hpp"
+#include "platform/sha256/sha256.hpp"
 
 namespace bw::launcher {
 

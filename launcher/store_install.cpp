@@ -14,8 +14,8 @@
 #include "platform/game_in_use.hpp"
 #include "platform/message_text.hpp"
 #include "platform/path_text.hpp"
-#include "platform/sha256.hpp"
-#include "platform/zip_unpack.hpp"
+#include "platform/sha256/sha256.hpp"
+#include "platform/zip/zip_unpack.hpp"
 
 namespace bw::launcher {
 

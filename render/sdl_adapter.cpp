@@ -16,11 +16,13 @@ void TextureDeleter::operator()(SDL_Texture* texture) const {
 
 namespace sdl {
 
+#ifdef BW_TEST_HOOKS
 namespace {
 int texturesToFail = 0;
 }
 
 void failNextTextureCreations(int count) { texturesToFail = count; }
+#endif
 
 SDL_Window* createWindow(const char* title, int w, int h, bool highDensity) {
     Uint32 flags = SDL_WINDOW_RESIZABLE;
@@ -94,11 +96,13 @@ bool renderCoordinatesFromWindow(SDL_Renderer* r, float wx, float wy, float* x, 
 }
 
 SDL_Texture* createTexture(SDL_Renderer* r, Uint32 format, int access, int w, int h) {
+#ifdef BW_TEST_HOOKS
     if (texturesToFail > 0) {
         --texturesToFail;
         SDL_SetError("texture creation refused for a test");
         return nullptr;
     }
+#endif
     return SDL_CreateTexture(r, format, access, w, h);
 }
 

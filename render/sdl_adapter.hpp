@@ -85,7 +85,10 @@ private:
     float sx_ = 1, sy_ = 1;
 };
 
+#ifdef BW_TEST_HOOKS
 // Fault injection for tests: the next count texture creations fail as if SDL had refused them.
+// Only test builds have it; the libraries game programs link carry no such door.
 void failNextTextureCreations(int count);
+#endif
 
 }  // namespace bw::sdl

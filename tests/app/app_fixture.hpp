@@ -22,10 +22,10 @@
 #include "app/thread_start.hpp"
 #include "launcher/receipt.hpp"
 #include "platform/folders.hpp"
-#include "platform/sha256.hpp"
-#include "support/https_site.hpp"
-#include "support/https_site_fixture.hpp"
-#include "support/zip_writer.hpp"
+#include "platform/sha256/sha256.hpp"
+#include "tests/support/https_site.hpp"
+#include "tests/support/https_site_fixture.hpp"
+#include "tests/support/zip_writer.hpp"
 
 namespace bw::test {
 

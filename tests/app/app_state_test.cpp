@@ -5,9 +5,9 @@
 #include <regex>
 
 #include "app/startup.hpp"
-#include "app_fixture.hpp"
+#include "tests/app/app_fixture.hpp"
 #include "launcher/document_file.hpp"
-#include "support/hostile_files.hpp"
+#include "tests/support/hostile_files.hpp"
 
 namespace bw::launcher {
 namespace {

@@ -15,9 +15,9 @@
 #include "app/embedded_source.hpp"
 #include "launcher/library.hpp"
 #include "render/content_source_loaders.hpp"
-#include "render/reference_picture.hpp"
+#include "tests/render/reference_picture.hpp"
 #include "schema/schema.hpp"
-#include "render/software_canvas.hpp"
+#include "tests/render/software_canvas.hpp"
 #include "render/window.hpp"
 
 namespace bw::launcher {

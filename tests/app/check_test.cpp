@@ -6,8 +6,8 @@
 #include "app/screen_uninstall.hpp"
 #include "app/self_removal.hpp"
 #include "app/thread_start.hpp"
-#include "app_fixture.hpp"
-#include "support/https_site_fixture.hpp"
+#include "tests/app/app_fixture.hpp"
+#include "tests/support/https_site_fixture.hpp"
 
 namespace bw::launcher {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <thread>
 
-#include "app_fixture.hpp"
+#include "tests/app/app_fixture.hpp"
 #include "platform/process.hpp"
 
 namespace bw::launcher {

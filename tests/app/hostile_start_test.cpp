@@ -7,8 +7,8 @@
 #include <chrono>
 #include <thread>
 
-#include "screen_harness.hpp"
-#include "support/run_program.hpp"
+#include "tests/app/screen_harness.hpp"
+#include "tests/support/run_program.hpp"
 
 namespace bw::launcher {
 namespace {

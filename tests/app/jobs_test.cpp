@@ -4,8 +4,8 @@
 
 #include "app/jobs.hpp"
 #include "app/thread_start.hpp"
-#include "app_fixture.hpp"
-#include "support/https_site_fixture.hpp"
+#include "tests/app/app_fixture.hpp"
+#include "tests/support/https_site_fixture.hpp"
 
 namespace bw::launcher {
 namespace {

@@ -15,8 +15,8 @@
 #include "app/check.hpp"
 #include "app/message_box.hpp"
 #include "app/startup.hpp"
-#include "app_fixture.hpp"
-#include "support/run_program.hpp"
+#include "tests/app/app_fixture.hpp"
+#include "tests/support/run_program.hpp"
 
 namespace bw::launcher {
 namespace {

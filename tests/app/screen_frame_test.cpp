@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "screen_harness.hpp"
+#include "tests/app/screen_harness.hpp"
 
 namespace bw::launcher {
 namespace {

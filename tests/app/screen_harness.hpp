@@ -19,10 +19,10 @@
 #include "app/frame_loop.hpp"
 #include "app/frame_test_hooks.hpp"
 #include "app/widgets.hpp"
-#include "app_fixture.hpp"
+#include "tests/app/app_fixture.hpp"
 #include "render/colour.hpp"
 #include "render/content_source_loaders.hpp"
-#include "render/software_canvas.hpp"
+#include "tests/render/software_canvas.hpp"
 
 namespace bw::test {
 

@@ -10,10 +10,10 @@
 
 #include "app/screen_install_offer.hpp"
 #include "platform/desktop_entry.hpp"
-#include "platform/desktop_entry_reader.hpp"
+#include "tests/platform/desktop_entry_reader.hpp"
 #include "platform/folders.hpp"
-#include "screen_harness.hpp"
-#include "support/run_program.hpp"
+#include "tests/app/screen_harness.hpp"
+#include "tests/support/run_program.hpp"
 
 namespace bw::launcher {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/jobs.hpp"
 #include "app/screen_library.hpp"
 #include "launcher/manifest.hpp"
-#include "screen_harness.hpp"
+#include "tests/app/screen_harness.hpp"
 
 namespace bw::launcher {
 namespace {

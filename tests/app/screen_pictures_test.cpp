@@ -12,9 +12,9 @@
 
 #include "app/draw_frame.hpp"
 #include "launcher/library.hpp"
-#include "render/reference_picture.hpp"
+#include "tests/render/reference_picture.hpp"
 #include "render/window.hpp"
-#include "screen_harness.hpp"
+#include "tests/app/screen_harness.hpp"
 
 namespace bw::launcher {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/screen_settings.hpp"
 #include "app/screen_uninstall.hpp"
 #include "platform/folder_dialog.hpp"
-#include "screen_harness.hpp"
+#include "tests/app/screen_harness.hpp"
 
 namespace bw::launcher {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/screen_library.hpp"
 #include "platform/desktop_entry.hpp"
 #include "platform/folders.hpp"
-#include "screen_harness.hpp"
+#include "tests/app/screen_harness.hpp"
 
 namespace bw::launcher {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/widgets.hpp"
-#include "render/synthetic_font.hpp"
+#include "tests/render/synthetic_font.hpp"
 #include "render/text_layout.hpp"
 
 namespace bw::launcher {

@@ -7,8 +7,8 @@
 #include "app/app.hpp"
 #include "app/widgets.hpp"
 #include "render/colour.hpp"
-#include "render/software_canvas.hpp"
-#include "render/synthetic_font.hpp"
+#include "tests/render/software_canvas.hpp"
+#include "tests/render/synthetic_font.hpp"
 
 namespace bw::launcher {
 namespace {

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <regex>
 
-#include "app_fixture.hpp"
+#include "tests/app/app_fixture.hpp"
 #include "platform/desktop_entry.hpp"
-#include "platform/desktop_entry_reader.hpp"
+#include "tests/platform/desktop_entry_reader.hpp"
 #include "platform/folders.hpp"
-#include "support/run_program.hpp"
+#include "tests/support/run_program.hpp"
 
 namespace bw::launcher {
 namespace {

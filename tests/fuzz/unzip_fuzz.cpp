@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/zip_unpack.hpp"
+#include "platform/zip/zip_unpack.hpp"
 #include "tests/fuzz/fuzz_scratch.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "launcher/receipt.hpp"
 #include "launcher/settings.hpp"
-#include "platform/scratch_folder.hpp"
-#include "support/hostile_files.hpp"
+#include "tests/platform/scratch_folder.hpp"
+#include "tests/support/hostile_files.hpp"
 
 namespace bw::launcher {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <unistd.h>
 
-#include "platform/scratch_folder.hpp"
-#include "platform/sha256.hpp"
+#include "tests/platform/scratch_folder.hpp"
+#include "platform/sha256/sha256.hpp"
 
 using namespace bw::launcher;
 using bw::platform::sha256Hex;

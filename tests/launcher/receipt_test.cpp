@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-#include "platform/scratch_folder.hpp"
+#include "tests/platform/scratch_folder.hpp"
 
 using namespace bw::launcher;
 using bw::test::readFile;

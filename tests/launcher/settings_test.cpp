@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scratch_folder.hpp"
+#include "tests/platform/scratch_folder.hpp"
 
 using namespace bw::launcher;
 using bw::test::readFile;

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "fake_fetcher.hpp"
+#include "tests/launcher/fake_fetcher.hpp"
 #include "launcher/file_scan.hpp"
 #include "launcher/rules.hpp"
 #include "launcher/store.hpp"
-#include "platform/file_tree.hpp"
+#include "tests/platform/file_tree.hpp"
 #include "platform/process.hpp"
-#include "platform/scratch_folder.hpp"
-#include "platform/sha256.hpp"
-#include "support/zip_writer.hpp"
+#include "tests/platform/scratch_folder.hpp"
+#include "platform/sha256/sha256.hpp"
+#include "tests/support/zip_writer.hpp"
 
 namespace bw::test {
 

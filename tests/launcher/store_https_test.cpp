@@ -1,8 +1,8 @@
 // One install end to end through the real HTTPS fetcher against the local HTTPS test site: the
 // manifest fetched, a partial download resumed with a byte range, the game installed and checked.
 #include "launcher/https_fetcher.hpp"
-#include "store_fixture.hpp"
-#include "support/https_site.hpp"
+#include "tests/launcher/store_fixture.hpp"
+#include "tests/support/https_site.hpp"
 
 using namespace bw::launcher;
 using namespace bw::test;

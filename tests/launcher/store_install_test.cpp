@@ -6,8 +6,8 @@
 #include <regex>
 
 #include "platform/path_text.hpp"
-#include "platform/zip_unpack.hpp"
-#include "store_fixture.hpp"
+#include "platform/zip/zip_unpack.hpp"
+#include "tests/launcher/store_fixture.hpp"
 
 using namespace bw::launcher;
 using namespace bw::test;

@@ -9,8 +9,8 @@
 #include <random>
 #include <thread>
 
-#include "store_fixture.hpp"
-#include "support/run_program.hpp"
+#include "tests/launcher/store_fixture.hpp"
+#include "tests/support/run_program.hpp"
 
 using namespace bw::launcher;
 using namespace bw::test;

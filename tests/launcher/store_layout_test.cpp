@@ -2,7 +2,7 @@
 // space and the manifest fetch.
 #include <sys/stat.h>
 
-#include "store_fixture.hpp"
+#include "tests/launcher/store_fixture.hpp"
 
 using namespace bw::launcher;
 using namespace bw::test;

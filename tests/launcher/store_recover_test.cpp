@@ -1,7 +1,7 @@
 // Recovery at start: the state an update, an install or a removal leaves when it is cut at each of
 // its steps, built on disk, and what recovery makes of it; and which files of the receipts folder
 // it acts on.
-#include "store_fixture.hpp"
+#include "tests/launcher/store_fixture.hpp"
 
 using namespace bw::launcher;
 using namespace bw::test;

@@ -1,6 +1,6 @@
 // Verifying an installed game and removing it: results, cancel, refusals, and exactly what a
 // removal deletes and keeps.
-#include "store_fixture.hpp"
+#include "tests/launcher/store_fixture.hpp"
 
 using namespace bw::launcher;
 using namespace bw::test;

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/desktop_entry_reader.hpp"
-#include "platform/run_tool.hpp"
-#include "platform/scratch_home.hpp"
+#include "tests/platform/desktop_entry_reader.hpp"
+#include "tests/platform/run_tool.hpp"
+#include "tests/platform/scratch_home.hpp"
 
 namespace fs = std::filesystem;
 using namespace bw::platform;

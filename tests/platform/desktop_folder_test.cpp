@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scratch_home.hpp"
+#include "tests/platform/scratch_home.hpp"
 
 namespace fs = std::filesystem;
 using namespace bw::platform;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/folder_dialog.hpp"
-#include "scratch_folder.hpp"
+#include "tests/platform/scratch_folder.hpp"
 
 namespace bw::platform {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/scratch_folder.hpp"
+#include "tests/platform/scratch_folder.hpp"
 
 namespace fs = std::filesystem;
 using namespace bw::platform;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/https_client.hpp"
-#include "scratch_folder.hpp"
-#include "support/https_site_fixture.hpp"
+#include "tests/platform/scratch_folder.hpp"
+#include "tests/support/https_site_fixture.hpp"
 
 namespace bw::platform {
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/https_client.hpp"
-#include "support/https_site_fixture.hpp"
+#include "tests/support/https_site_fixture.hpp"
 
 namespace bw::platform {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/folders.hpp"
-#include "platform/scratch_home.hpp"
+#include "tests/platform/scratch_home.hpp"
 #include "platform/self_install.hpp"
 
 namespace bw::test {

@@ -11,8 +11,8 @@
 
 #include "platform/folders.hpp"
 #include "platform/process.hpp"
-#include "platform/run_tool.hpp"
-#include "platform/scratch_home.hpp"
+#include "tests/platform/run_tool.hpp"
+#include "tests/platform/scratch_home.hpp"
 
 namespace fs = std::filesystem;
 using namespace bw::platform;

@@ -10,9 +10,9 @@
 #include <future>
 #include <string>
 
-#include "platform/sha256.hpp"
-#include "platform/zip_unpack.hpp"
-#include "scratch_folder.hpp"
+#include "platform/sha256/sha256.hpp"
+#include "platform/zip/zip_unpack.hpp"
+#include "tests/platform/scratch_folder.hpp"
 
 namespace bw::platform {
 namespace {

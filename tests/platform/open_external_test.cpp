@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/run_tool.hpp"
-#include "platform/scratch_home.hpp"
+#include "tests/platform/run_tool.hpp"
+#include "tests/platform/scratch_home.hpp"
 
 namespace fs = std::filesystem;
 using namespace bw::platform;

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/scratch_folder.hpp"
+#include "tests/platform/scratch_folder.hpp"
 
 extern char** environ;
 

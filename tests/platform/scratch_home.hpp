@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/scratch_folder.hpp"
+#include "tests/platform/scratch_folder.hpp"
 
 namespace bw::test {
 

@@ -7,11 +7,11 @@
 #include <functional>
 
 #include "platform/desktop_entry.hpp"
-#include "platform/desktop_entry_reader.hpp"
-#include "platform/file_tree.hpp"
-#include "platform/install_fixture.hpp"
-#include "platform/run_tool.hpp"
-#include "platform/sha256.hpp"
+#include "tests/platform/desktop_entry_reader.hpp"
+#include "tests/platform/file_tree.hpp"
+#include "tests/platform/install_fixture.hpp"
+#include "tests/platform/run_tool.hpp"
+#include "platform/sha256/sha256.hpp"
 
 namespace fs = std::filesystem;
 using namespace bw::platform;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/file_tree.hpp"
-#include "platform/install_fixture.hpp"
+#include "tests/platform/file_tree.hpp"
+#include "tests/platform/install_fixture.hpp"
 
 namespace fs = std::filesystem;
 using namespace bw::platform;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "render/colour.hpp"
-#include "software_canvas.hpp"
+#include "tests/render/software_canvas.hpp"
 
 namespace bw {
 namespace {
@@ -56,6 +56,9 @@ TEST(CanvasInWindow, CanvasPixelsScaleNearestNeighbour) {
 }
 
 TEST(CanvasInWindow, AFailedCanvasTextureIsMadeAgainOnTheNextFrame) {
+#ifndef BW_TEST_HOOKS
+    GTEST_SKIP() << "texture failures are injected only in a build with test hooks";
+#else
     // Held back or not, the frame after the failure is the same as the one before it, and shows.
     for (const bool held : {false, true}) {
         SoftwareCanvas sc(1280, 720);
@@ -81,6 +84,7 @@ TEST(CanvasInWindow, AFailedCanvasTextureIsMadeAgainOnTheNextFrame) {
     late.r().beginFrame(kClear);
     late.r().present();
     EXPECT_EQ(late.windowPixel(10, 10), kClear);
+#endif
 }
 
 TEST(CanvasInWindow, ScanlinesDarkenTheLastThirdOfEachRowAndTheVignetteTheEdges) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "render/content_source_loaders.hpp"
-#include "render/software_canvas.hpp"
+#include "tests/render/software_canvas.hpp"
 
 namespace {
 

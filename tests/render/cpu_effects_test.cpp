@@ -16,7 +16,7 @@
 #include "render/colour.hpp"
 #include "render/cpu_blend.hpp"
 #include "render/sdl_adapter.hpp"
-#include "software_canvas.hpp"
+#include "tests/render/software_canvas.hpp"
 
 namespace bw {
 namespace {

@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "demo_frame.hpp"
-#include "reference_picture.hpp"
+#include "tests/render/demo_frame.hpp"
+#include "tests/render/reference_picture.hpp"
 #include "render/window.hpp"
-#include "software_canvas.hpp"
-#include "synthetic_font.hpp"
+#include "tests/render/software_canvas.hpp"
+#include "tests/render/synthetic_font.hpp"
 
 namespace bw {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "render/colour.hpp"
 #include "render/text_layout.hpp"
-#include "software_canvas.hpp"
-#include "synthetic_font.hpp"
+#include "tests/render/software_canvas.hpp"
+#include "tests/render/synthetic_font.hpp"
 
 namespace bw {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "recording_painter.hpp"
+#include "tests/render/recording_painter.hpp"
 #include "render/colour.hpp"
-#include "synthetic_font.hpp"
+#include "tests/render/synthetic_font.hpp"
 
 namespace bw {
 namespace {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "software_canvas.hpp"
+#include "tests/render/software_canvas.hpp"
 
 namespace bw::test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "render/colour.hpp"
-#include "software_canvas.hpp"
+#include "tests/render/software_canvas.hpp"
 
 namespace bw {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "render/text_layout.hpp"
 #include "render/utf8.hpp"
-#include "synthetic_font.hpp"
+#include "tests/render/synthetic_font.hpp"
 
 namespace bw {
 namespace {

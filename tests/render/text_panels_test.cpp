@@ -2,9 +2,9 @@
 // character, lines of 16).
 #include <gtest/gtest.h>
 
-#include "recording_painter.hpp"
+#include "tests/render/recording_painter.hpp"
 #include "render/colour.hpp"
-#include "synthetic_font.hpp"
+#include "tests/render/synthetic_font.hpp"
 
 namespace bw {
 namespace {

@@ -1,5 +1,5 @@
 // Planting hostile things at a document's path, and waiting for a reader with a way out.
-#include "hostile_files.hpp"
+#include "tests/support/hostile_files.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // The local HTTPS test site: starts tests/support/https_site.py with a certificate made at test time,
 // writes its fault table and reads its request log.
-#include "https_site.hpp"
+#include "tests/support/https_site.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 #include "platform/https_client.hpp"
-#include "run_program.hpp"
+#include "tests/support/run_program.hpp"
 
 namespace bw::test {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "support/https_site.hpp"
+#include "tests/support/https_site.hpp"
 
 namespace bw::test {
 

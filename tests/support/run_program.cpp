@@ -1,5 +1,5 @@
 // Runs helper programs for tests and benchmarks through posix_spawn, without a shell.
-#include "run_program.hpp"
+#include "tests/support/run_program.hpp"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -1,5 +1,5 @@
 // The test zip writer: packs entries with zlib's deflate and lays out the records by hand.
-#include "zip_writer.hpp"
+#include "tests/support/zip_writer.hpp"
 
 #include <zlib.h>
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/content/db/content_db.hpp"
-#include "engine/content/sample_game.hpp"
+#include "tests/engine/content/sample_game.hpp"
 #include "engine/state/combat_state.hpp"
 #include "schema/schema_testing.hpp"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/day_cycle_tint.hpp"
-#include "scene_fixture.hpp"
+#include "tests/engine/scene/scene_fixture.hpp"
 
 namespace bw {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/palette_argb.hpp"
-#include "scene_fixture.hpp"
+#include "tests/engine/scene/scene_fixture.hpp"
 
 namespace bw {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "scene_fixture.hpp"
+#include "tests/engine/scene/scene_fixture.hpp"
 
 namespace bw {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "render/colour.hpp"
-#include "scene_fixture.hpp"
+#include "tests/engine/scene/scene_fixture.hpp"
 
 namespace bw {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/scene/renderer_scene_painter.hpp"
 #include "render/colour.hpp"
-#include "render/software_canvas.hpp"
+#include "tests/render/software_canvas.hpp"
 
 namespace bw {
 namespace {

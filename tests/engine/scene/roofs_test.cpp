@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "render/colour.hpp"
-#include "scene_fixture.hpp"
+#include "tests/engine/scene/scene_fixture.hpp"
 
 namespace bw {
 namespace {

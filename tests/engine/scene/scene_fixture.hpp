@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "engine/content/db/content_db.hpp"
-#include "engine/content/sample_game.hpp"
+#include "tests/engine/content/sample_game.hpp"
 #include "engine/scene/map_scene.hpp"
 #include "engine/scene/scene_frame.hpp"
-#include "recording_scene_painter.hpp"
+#include "tests/engine/scene/recording_scene_painter.hpp"
 
 namespace bw::test {
 

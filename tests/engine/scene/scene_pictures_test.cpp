@@ -10,10 +10,10 @@
 #include <string>
 
 #include "engine/scene/renderer_scene_painter.hpp"
-#include "render/reference_picture.hpp"
-#include "render/software_canvas.hpp"
+#include "tests/render/reference_picture.hpp"
+#include "tests/render/software_canvas.hpp"
 #include "bench/scene_art.hpp"
-#include "scene_fixture.hpp"
+#include "tests/engine/scene/scene_fixture.hpp"
 
 namespace bw {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "scene_fixture.hpp"
+#include "tests/engine/scene/scene_fixture.hpp"
 
 namespace bw {
 namespace {

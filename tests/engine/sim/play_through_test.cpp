@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/rules/world_variables.hpp"
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 #include "engine/sim/start/new_game.hpp"
 #include "engine/sim/tick/world_tick.hpp"
 #include "engine/state/day_clock.hpp"

@@ -11,7 +11,7 @@
 
 #include "engine/rules/map_view.hpp"
 #include "engine/sim/combat/battle_turns.hpp"
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 #include "engine/sim/tick/tick_walkers.hpp"
 #include "engine/state/state_writer.hpp"
 #include "tests/engine/sim/fight_fixture.hpp"

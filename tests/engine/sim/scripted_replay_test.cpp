@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 #include "engine/state/state_writer.hpp"
 #include "tests/engine/sim/creation_fixture.hpp"
 

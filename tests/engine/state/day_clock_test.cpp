@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "engine/state/storms.hpp"
-#include "world_fixture.hpp"
+#include "tests/engine/state/world_fixture.hpp"
 
 namespace bw {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include "world_fixture.hpp"
+#include "tests/engine/state/world_fixture.hpp"
 
 namespace bw {
 namespace {

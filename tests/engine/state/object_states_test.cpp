@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "world_fixture.hpp"
+#include "tests/engine/state/world_fixture.hpp"
 
 namespace bw {
 namespace {

@@ -12,8 +12,8 @@
 #include <queue>
 #include <random>
 
-#include "literal_search.hpp"
-#include "world_fixture.hpp"
+#include "tests/engine/state/literal_search.hpp"
+#include "tests/engine/state/world_fixture.hpp"
 
 namespace bw {
 namespace {

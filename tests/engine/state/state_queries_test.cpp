@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "world_fixture.hpp"
+#include "tests/engine/state/world_fixture.hpp"
 
 namespace bw {
 namespace {

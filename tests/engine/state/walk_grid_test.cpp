@@ -6,8 +6,8 @@
 
 #include <limits>
 
-#include "engine/content/loading_findings.hpp"
-#include "world_fixture.hpp"
+#include "tests/engine/content/loading_findings.hpp"
+#include "tests/engine/state/world_fixture.hpp"
 
 namespace bw {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "literal_search.hpp"
+#include "tests/engine/state/literal_search.hpp"
 
 namespace bw {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/content/db/content_db.hpp"
-#include "engine/content/sample_game.hpp"
+#include "tests/engine/content/sample_game.hpp"
 #include "engine/state/game_state.hpp"
 
 namespace bw::test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/content/db/content_db.hpp"
-#include "engine/content/sample_game.hpp"
+#include "tests/engine/content/sample_game.hpp"
 #include "engine/state/equipment_slots.hpp"
 #include "engine/state/game_state.hpp"
 

@@ -12,7 +12,7 @@
 #include <iterator>
 
 #include "launcher/store.hpp"
-#include "platform/sha256.hpp"
+#include "platform/sha256/sha256.hpp"
 #include "tests/launcher/fake_fetcher.hpp"
 
 int main(int argc, char** argv) {

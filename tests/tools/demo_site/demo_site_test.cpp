@@ -10,14 +10,14 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "app/app_fixture.hpp"
+#include "tests/app/app_fixture.hpp"
 #include "app/check.hpp"
 #include "app/frame_loop.hpp"
 #include "app/jobs.hpp"
 #include "app/screen_library.hpp"
 #include "app/startup.hpp"
 #include "platform/https_client.hpp"
-#include "support/run_program.hpp"
+#include "tests/support/run_program.hpp"
 
 namespace bw::launcher {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/sample_game.hpp"
+#include "tests/engine/content/sample_game.hpp"
 #include "engine/content/checks/stats_checks.hpp"
 #include "schema/schema_testing.hpp"
 

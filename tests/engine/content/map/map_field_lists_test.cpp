@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/content/map/map_doc.hpp"
-#include "engine/content/types/types_test_support.hpp"
+#include "tests/engine/content/types/types_test_support.hpp"
 
 namespace bw {
 namespace {

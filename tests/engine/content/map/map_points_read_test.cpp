@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/map/map_doc.hpp"
-#include "engine/content/types/content_types2_support.hpp"
+#include "tests/engine/content/types/content_types2_support.hpp"
 
 namespace bw::test {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/content/map/map_doc.hpp"
-#include "engine/content/shared/read_cases.hpp"
+#include "tests/engine/content/shared/read_cases.hpp"
 
 namespace bw::test {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "read_cases.hpp"
+#include "tests/engine/content/shared/read_cases.hpp"
 
 namespace bw::test {
 namespace {

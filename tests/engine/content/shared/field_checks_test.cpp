@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/content/field_checks.hpp"
-#include "read_cases.hpp"
+#include "tests/engine/content/shared/read_cases.hpp"
 
 namespace bw::test {
 namespace {

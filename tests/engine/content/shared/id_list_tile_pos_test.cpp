@@ -1,7 +1,7 @@
 // Id lists and grid positions as the content records read and validate them.
 #include <gtest/gtest.h>
 
-#include "read_cases.hpp"
+#include "tests/engine/content/shared/read_cases.hpp"
 
 namespace bw::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/content/shared/id_value.hpp"
 #include "engine/content/shared/job_text.hpp"
-#include "read_cases.hpp"
+#include "tests/engine/content/shared/read_cases.hpp"
 
 namespace bw::test {
 namespace {

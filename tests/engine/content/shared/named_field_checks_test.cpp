@@ -6,7 +6,7 @@
 #include "engine/content/shared/effects.hpp"
 #include "engine/content/shared/kit.hpp"
 #include "engine/content/types/light_def.hpp"
-#include "read_cases.hpp"
+#include "tests/engine/content/shared/read_cases.hpp"
 
 namespace bw::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/content/shared/condition.hpp"
 #include "engine/content/shared/effects.hpp"
 #include "engine/content/shared/kit.hpp"
-#include "read_cases.hpp"
+#include "tests/engine/content/shared/read_cases.hpp"
 #include "tests/engine/content/golden_text.hpp"
 
 namespace bw::test {

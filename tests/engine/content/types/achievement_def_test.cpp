@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content_types2_support.hpp"
+#include "tests/engine/content/types/content_types2_support.hpp"
 
 namespace bw::test {
 namespace {

@@ -3,7 +3,7 @@
 // wording of the field's kind, and `{}` is the default-made record, without a word.
 #include <gtest/gtest.h>
 
-#include "content_types2_support.hpp"
+#include "tests/engine/content/types/content_types2_support.hpp"
 #include "engine/content/types/achievement_def.hpp"
 #include "engine/content/types/death_style.hpp"
 #include "engine/content/types/dialogue.hpp"

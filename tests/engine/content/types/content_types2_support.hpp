@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/shared/read_cases.hpp"
+#include "tests/engine/content/shared/read_cases.hpp"
 #include "schema/schema.hpp"
 
 namespace bw::test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/content/types/npc_instancing.hpp"
-#include "engine/content/sample_game.hpp"
+#include "tests/engine/content/sample_game.hpp"
 #include "engine/content/types/npc_template_writer.hpp"
 #include "schema/schema_testing.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "types_test_support.hpp"
+#include "tests/engine/content/types/types_test_support.hpp"
 
 namespace bw {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/content/types/perk_def.hpp"
 #include "engine/content/types/stats_file.hpp"
 #include "engine/content/types/tile_def.hpp"
-#include "types_test_support.hpp"
+#include "tests/engine/content/types/types_test_support.hpp"
 
 namespace bw {
 namespace {

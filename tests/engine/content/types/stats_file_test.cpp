@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "types_test_support.hpp"
+#include "tests/engine/content/types/types_test_support.hpp"
 
 namespace bw {
 namespace {

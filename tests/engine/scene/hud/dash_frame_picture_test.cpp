@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/hud/dash_frame.hpp"
-#include "dash_picture.hpp"
+#include "tests/engine/scene/hud/dash_picture.hpp"
 
 namespace bw {
 namespace {

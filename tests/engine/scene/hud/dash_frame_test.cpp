@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/hud/dash_frame.hpp"
-#include "dash_probes.hpp"
-#include "hud_fixture.hpp"
+#include "tests/engine/scene/hud/dash_probes.hpp"
+#include "tests/engine/scene/hud/hud_fixture.hpp"
 
 namespace bw {
 namespace {

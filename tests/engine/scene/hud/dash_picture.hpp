@@ -12,9 +12,9 @@
 
 #include "engine/content/db/folder_source.hpp"
 #include "render/content_source_loaders.hpp"
-#include "render/reference_picture.hpp"
-#include "render/software_canvas.hpp"
-#include "hud_fixture.hpp"
+#include "tests/render/reference_picture.hpp"
+#include "tests/render/software_canvas.hpp"
+#include "tests/engine/scene/hud/hud_fixture.hpp"
 
 namespace bw::test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hud_fixture.hpp"
+#include "tests/engine/scene/hud/hud_fixture.hpp"
 
 namespace bw::test {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/hud/dash_text_fit.hpp"
-#include "hud_fixture.hpp"
+#include "tests/engine/scene/hud/hud_fixture.hpp"
 
 namespace bw {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/hud/dash_widgets.hpp"
-#include "hud_fixture.hpp"
+#include "tests/engine/scene/hud/hud_fixture.hpp"
 
 namespace bw {
 namespace {

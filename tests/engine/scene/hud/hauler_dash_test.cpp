@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/scene/hud/hauler_dash.hpp"
-#include "dash_picture.hpp"
-#include "dash_probes.hpp"
-#include "hud_fixture.hpp"
+#include "tests/engine/scene/hud/dash_picture.hpp"
+#include "tests/engine/scene/hud/dash_probes.hpp"
+#include "tests/engine/scene/hud/hud_fixture.hpp"
 
 namespace bw {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/scene/hud/home_dash.hpp"
-#include "hud_fixture.hpp"
+#include "tests/engine/scene/hud/hud_fixture.hpp"
 
 namespace bw {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/scene/hud/dash_frame.hpp"
 #include "engine/scene/hud/make_hud_theme.hpp"
 #include "render/colour.hpp"
-#include "render/recording_painter.hpp"
-#include "render/synthetic_font.hpp"
+#include "tests/render/recording_painter.hpp"
+#include "tests/render/synthetic_font.hpp"
 
 namespace bw::test {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/content/db/content_db.hpp"
-#include "engine/content/sample_game.hpp"
+#include "tests/engine/content/sample_game.hpp"
 #include "engine/scene/hud/make_hud_theme.hpp"
 #include "render/colour.hpp"
 

@@ -12,7 +12,7 @@
 #include "engine/scene/hud/home_dash.hpp"
 #include "engine/scene/hud/town_dash.hpp"
 #include "engine/scene/hud/train_dash.hpp"
-#include "hud_fixture.hpp"
+#include "tests/engine/scene/hud/hud_fixture.hpp"
 
 namespace bw {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/scene/hud/home_dash.hpp"
 #include "engine/scene/hud/town_dash.hpp"
 #include "engine/scene/hud/train_dash.hpp"
-#include "dash_picture.hpp"
+#include "tests/engine/scene/hud/dash_picture.hpp"
 
 namespace bw {
 namespace {

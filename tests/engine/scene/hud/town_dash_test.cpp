@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/hud/town_dash.hpp"
-#include "hud_fixture.hpp"
+#include "tests/engine/scene/hud/hud_fixture.hpp"
 
 namespace bw {
 namespace {

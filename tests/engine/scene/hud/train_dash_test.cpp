@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/scene/hud/train_dash.hpp"
-#include "hud_fixture.hpp"
+#include "tests/engine/scene/hud/hud_fixture.hpp"
 
 namespace bw {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"  // readable verdicts
 #include "tests/engine/sim/fight_fixture.hpp"
 

@@ -14,7 +14,7 @@
 #include "engine/content/find_by_id.hpp"
 #include "engine/rules/combat_values.hpp"
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 #include "engine/sim/interaction/interaction.hpp"
 #include "engine/state/item_stacks.hpp"
 #include "engine/state/line_of_sight.hpp"

@@ -12,7 +12,7 @@
 
 #include "engine/rules/interact_target.hpp"
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 #include "engine/sim/interaction/interaction.hpp"
 #include "tests/engine/sim/workshop_fixture.hpp"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/rules/map_view.hpp"
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 #include "engine/state/item_stacks.hpp"
 #include "tests/engine/rules/decoration_fixture.hpp"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/rules/perk_effects.hpp"
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 #include "tests/engine/rules/combat_fixture.hpp"
 #include "tests/engine/sim/sim_fixture.hpp"
 

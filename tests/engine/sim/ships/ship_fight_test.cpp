@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/rules/world_variables.hpp"
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 #include "engine/sim/effects/effect_runner.hpp"
 #include "engine/sim/ships/ship_orders.hpp"
 #include "tests/engine/rules/ship_fixture.hpp"

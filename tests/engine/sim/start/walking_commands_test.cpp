@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/rules/combat_values.hpp"
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"
 #include "tests/engine/state/world_fixture.hpp"
 

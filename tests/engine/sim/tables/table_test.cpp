@@ -9,7 +9,7 @@
 
 #include "engine/rules/table_view.hpp"
 #include "engine/rules/world_variables.hpp"
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 #include "engine/sim/effects/effect_runner.hpp"
 #include "engine/sim/tables/table_play.hpp"
 #include "engine/sim/tables/table_seat.hpp"

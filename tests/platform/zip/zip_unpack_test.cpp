@@ -1,5 +1,5 @@
 // Tests of the zip unpacker against archives made by the test zip writer, good and broken on purpose.
-#include "platform/zip_unpack.hpp"
+#include "platform/zip/zip_unpack.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "platform/path_text.hpp"
-#include "run_tool.hpp"
-#include "scratch_folder.hpp"
-#include "support/zip_writer.hpp"
+#include "tests/platform/run_tool.hpp"
+#include "tests/platform/scratch_folder.hpp"
+#include "tests/support/zip_writer.hpp"
 
 namespace bw::platform {
 namespace {

@@ -1,5 +1,5 @@
 // Mapping a zip archive, reading its directory, and finding entries that share bytes.
-#include "platform/zip_unpack_archive.hpp"
+#include "platform/zip/zip_unpack_archive.hpp"
 
 #include <fcntl.h>
 #include <sys/mman.h>

@@ -1,7 +1,7 @@
 // SHA-256 compression: portable code with the rounds unrolled, the working words renamed instead
 // of moved and a rolling 16-word schedule; and the x86 SHA instructions where the processor has
 // them, which run several times faster.
-#include "platform/sha256_blocks.hpp"
+#include "platform/sha256/sha256_blocks.hpp"
 
 #include <cstring>
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/mapped_file_faults.hpp"
+#include "platform/zip/mapped_file_faults.hpp"
 
 namespace bw::platform::zip {
 

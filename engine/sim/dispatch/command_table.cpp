@@ -1,6 +1,6 @@
 // The command table. One line per command, in tag order: a built family registers its pair with
 // commandEntry<Alternative, validateX, applyX>("X").
-#include "engine/sim/command/command_table.hpp"
+#include "engine/sim/dispatch/command_table.hpp"
 
 #include <cassert>
 #include <string>

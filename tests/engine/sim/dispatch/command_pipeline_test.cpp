@@ -1,6 +1,6 @@
 // The command pipeline: which kinds each global gate refuses, in which order the gates ask, and a
 // refused command that changes nothing, returns nothing and says why.
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/sim/command/command_table.hpp"
+#include "engine/sim/dispatch/command_table.hpp"
 #include "engine/state/state_writer.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"
 

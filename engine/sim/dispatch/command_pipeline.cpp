@@ -1,7 +1,7 @@
 // Command validation and application through the command table.
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 
-#include "engine/sim/command/command_table.hpp"
+#include "engine/sim/dispatch/command_table.hpp"
 #include "engine/sim/effects/map_triggers.hpp"
 
 namespace bw {

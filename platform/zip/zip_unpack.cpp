@@ -1,6 +1,6 @@
 // The zip unpacker: reads the central directory of a mapped archive and writes each entry, inflating
 // deflated ones with stb_image's zlib decoder.
-#include "platform/zip_unpack.hpp"
+#include "platform/zip/zip_unpack.hpp"
 
 #include <sys/stat.h>
 
@@ -14,8 +14,8 @@
 
 #include "platform/message_text.hpp"
 #include "platform/path_text.hpp"
-#include "platform/zip_unpack_archive.hpp"
-#include "platform/zip_unpack_output.hpp"
+#include "platform/zip/zip_unpack_archive.hpp"
+#include "platform/zip/zip_unpack_output.hpp"
 
 namespace bw::platform {
 namespace {

@@ -1,6 +1,6 @@
 // The SIGBUS handler behind the watched ranges: a fault inside one of the thread's ranges maps
 // zero pages over the rest of it and lets the read go on; any other fault is passed on.
-#include "platform/mapped_file_faults.hpp"
+#include "platform/zip/mapped_file_faults.hpp"
 
 #include <signal.h>
 #include <sys/mman.h>

@@ -1,10 +1,10 @@
 // SHA-256 against published digests, across block and padding boundaries, and over files.
-#include "platform/sha256.hpp"
+#include "platform/sha256/sha256.hpp"
 
 #include <gtest/gtest.h>
 
-#include "platform/scratch_folder.hpp"
-#include "platform/sha256_blocks.hpp"
+#include "tests/platform/scratch_folder.hpp"
+#include "platform/sha256/sha256_blocks.hpp"
 
 using namespace bw::platform;
 

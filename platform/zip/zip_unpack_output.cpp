@@ -1,6 +1,6 @@
 // The unpacker's entry writer: stored bytes are written from the archive's mapping, deflated data
 // is inflated by stb_image's fixed-buffer inflate into a reused buffer or into the mapped file.
-#include "platform/zip_unpack_output.hpp"
+#include "platform/zip/zip_unpack_output.hpp"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -16,7 +16,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/zip_unpack_archive.hpp"
+#include "platform/zip/zip_unpack_archive.hpp"
 
 namespace bw::platform::zip {
 

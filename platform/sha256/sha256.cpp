@@ -1,8 +1,8 @@
 // SHA-256 of memory and files: block buffering, padding, the hexadecimal digest, and a file reader
 // that streams through one 64 KiB buffer.
-#include "platform/sha256.hpp"
+#include "platform/sha256/sha256.hpp"
 
-#include "platform/sha256_blocks.hpp"
+#include "platform/sha256/sha256_blocks.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

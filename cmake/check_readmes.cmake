@@ -1,0 +1,71 @@
+# Fails when a folder of the tree has no README.md, when a folder's README leaves out one of the
+# folder's headers, or when a README names a header that isn't there, so the reader's map keeps up
+# with the files.
+#   cmake -DROOT=<source folder> -P check_readmes.cmake
+# A folder counts when it holds code or build files; data folders (test data, fuzz seeds, built-in
+# art) are described by the README above them. Build folders and hidden folders are not judged.
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT ROOT)
+  message(FATAL_ERROR "usage: cmake -DROOT=<source folder> -P check_readmes.cmake")
+endif()
+
+set(skipped "^(build[^/]*|tests/data|tests/fuzz/seeds)(/|$)|(^|/)\\.")
+
+file(GLOB tops RELATIVE "${ROOT}" "${ROOT}/*")
+set(files "")
+foreach(top IN LISTS tops)
+  if(NOT IS_DIRECTORY "${ROOT}/${top}" OR top MATCHES "${skipped}")
+    continue()
+  endif()
+  file(GLOB_RECURSE found RELATIVE "${ROOT}" "${ROOT}/${top}/*")
+  list(APPEND files ${found})
+endforeach()
+
+set(folders "")
+foreach(file IN LISTS files)
+  if(file MATCHES "${skipped}")
+    continue()
+  endif()
+  if(file MATCHES "\\.(cpp|hpp|h|cmake|py|sh)$" OR file MATCHES "(^|/)CMakeLists\\.txt$")
+    get_filename_component(folder "${file}" DIRECTORY)
+    list(APPEND folders "${folder}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES folders)
+list(SORT folders)
+
+set(faults 0)
+foreach(folder IN LISTS folders)
+  if(folder STREQUAL "")
+    continue()  # the top README describes the tree, not a folder's headers
+  endif()
+  if(NOT EXISTS "${ROOT}/${folder}/README.md")
+    message("${folder}: has no README.md")
+    math(EXPR faults "${faults} + 1")
+    continue()
+  endif()
+  file(READ "${ROOT}/${folder}/README.md" readme)
+  file(GLOB headers RELATIVE "${ROOT}/${folder}" "${ROOT}/${folder}/*.hpp" "${ROOT}/${folder}/*.h")
+  foreach(header IN LISTS headers)
+    string(FIND "${readme}" "`${header}`" at)
+    if(at EQUAL -1)
+      message("${folder}/README.md: doesn't name ${header}")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "`[A-Za-z0-9_./]+\\.(hpp|h)`" named "${readme}")
+  list(REMOVE_DUPLICATES named)
+  foreach(name IN LISTS named)
+    string(REGEX REPLACE "^`(.*)`$" "\\1" name "${name}")
+    if(NOT EXISTS "${ROOT}/${folder}/${name}" AND NOT EXISTS "${ROOT}/${name}")
+      message("${folder}/README.md: names ${name}, which isn't there")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} fault(s) in the folders' READMEs")
+endif()
+message("every folder has a README naming each of its headers")

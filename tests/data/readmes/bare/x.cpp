@@ -1,0 +1,1 @@
+// a folder of code without a README

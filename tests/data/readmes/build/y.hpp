@@ -1,0 +1,1 @@
+// a build folder is not judged
