@@ -67,7 +67,7 @@ void drawCards(App& app) {
         float lineY = y + 8;
         // Every line of the title, as far as the canvas goes: lines below its bottom show nothing.
         const int linesOnCanvas = static_cast<int>((kCanvasHeight - lineY) / 15) + 1;
-        for (const std::string& line : wrapLines(uiFont(app), displayTitle(game.entry.title), 100, linesOnCanvas)) {
+        for (const std::string& line : wrapText(uiFont(app), displayTitle(game.entry.title), 100, linesOnCanvas)) {
             drawLine(app, 116, lineY, line, selected ? colours::cream : colours::amber);
             lineY += 15;
         }

@@ -49,7 +49,7 @@ bool link(App& app, float x, float y, std::string_view text, std::uint32_t colou
 
 float drawWrapped(App& app, float x, float y, int width, std::string_view text, std::uint32_t colour, int maxLines) {
     const float h = lineHeight(app);
-    for (const std::string& line : wrapLines(uiFont(app), text, width, maxLines)) {
+    for (const std::string& line : wrapText(uiFont(app), text, width, maxLines)) {
         app.canvas->drawText(app.font, x, y, line, colour);
         y += h;
     }

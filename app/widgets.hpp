@@ -48,9 +48,6 @@ std::string_view shownPart(std::string_view text, bool fromEnd = false);
 std::string fitText(const Font& font, std::string_view text, int maxWidth, bool dotsFirst);
 std::string fitText(const App& app, std::string_view text, int maxWidth, bool dotsFirst);
 
-// The first maxLines lines that wrapText would give, without wrapping the rest of the text.
-std::vector<std::string> wrapLines(const Font& font, std::string_view text, int maxWidth, int maxLines);
-
 bool link(App& app, float x, float y, std::string_view text, std::uint32_t colour);
 
 // Draws up to maxLines wrapped lines; answers the y below the last line drawn.

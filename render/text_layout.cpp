@@ -28,64 +28,77 @@ int textWidth(const Font& font, std::string_view text) {
     return static_cast<int>(width);
 }
 
-namespace {
+std::vector<std::string> wrapText(const Font& font, std::string_view text, int maxWidth, int maxLines) {
+    std::vector<std::string> lines;
+    if (maxLines <= 0) return lines;
+    const auto full = [&] { return lines.size() >= static_cast<std::size_t>(maxLines); };
+    // A line's width is kept as it grows: the width of a text is the sum of its characters' widths,
+    // and words, spaces and line feeds all start at character boundaries. A site's text can be a
+    // whole document, so no line is measured again, and the wrap stops once enough lines are made.
+    const std::int64_t space = textWidth(font, " ");
 
-// Breaks one paragraph (no '\n' inside) into lines.
-void wrapParagraph(const Font& font, std::string_view para, int maxWidth, std::vector<std::string>& lines) {
-    auto fits = [&](std::string_view s) { return textWidth(font, s) <= maxWidth; };
     std::string line;
-    // Words lie between single spaces; a trailing space ends the paragraph without an empty word.
-    for (std::size_t start = 0; start < para.size();) {
-        std::size_t end = para.find(' ', start);
-        if (end == std::string_view::npos) end = para.size();
-        const std::string_view word = para.substr(start, end - start);
-        start = end + 1;
-
+    std::int64_t lineWidth = 0;
+    // Words lie between single spaces (further spaces stay in the line), paragraphs between line
+    // feeds.
+    for (std::size_t start = 0;;) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view word = text.substr(start, end - start);
+        const std::int64_t wordWidth = textWidth(font, word);
         for (;;) {
-            std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-            if (fits(candidate)) {
-                line = std::move(candidate);
+            const std::int64_t candidate = line.empty() ? wordWidth : lineWidth + space + wordWidth;
+            if (candidate <= maxWidth) {
+                if (!line.empty()) line += ' ';
+                line += word;
+                lineWidth = candidate;
                 break;
             }
             if (!line.empty()) {  // break before the word and try it on a fresh line
                 lines.push_back(std::move(line));
+                if (full()) return lines;
                 line.clear();
+                lineWidth = 0;
                 continue;
             }
             // The word alone is too wide: cut it between characters; the first character of a
             // piece is always taken so the loop moves on even when it alone is too wide.
-            std::string piece;
             for (std::size_t pos = 0; pos < word.size();) {
-                const std::size_t n = utf8CharLength(word, pos);
-                const std::string_view ch = word.substr(pos, n);
-                pos += n;
-                if (!piece.empty() && !fits(piece + std::string(ch))) {
-                    lines.push_back(std::move(piece));
-                    piece.assign(ch);
+                const std::size_t len = utf8CharLength(word, pos);
+                const std::string_view ch = word.substr(pos, len);
+                const std::int64_t chWidth = textWidth(font, ch);
+                pos += len;
+                if (!line.empty() && lineWidth + chWidth > maxWidth) {
+                    lines.push_back(std::move(line));
+                    if (full()) return lines;
+                    line.assign(ch);
+                    lineWidth = chWidth;
                 } else {
-                    piece.append(ch);
+                    line += ch;
+                    lineWidth += chWidth;
                 }
             }
-            line = std::move(piece);
             break;
         }
-    }
-    lines.push_back(std::move(line));
-}
-
-}  // namespace
-
-std::vector<std::string> wrapText(const Font& font, std::string_view text, int maxWidth) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t nl = text.find('\n', start);
-        if (nl == std::string_view::npos) {
-            wrapParagraph(font, text.substr(start), maxWidth, lines);
-            return lines;
+        if (end == text.size() || text[end] == '\n') {
+            lines.push_back(std::move(line));
+            if (full()) return lines;
+            line.clear();
+            lineWidth = 0;
+            if (end == text.size()) return lines;
+            start = end + 1;
+            continue;
         }
-        wrapParagraph(font, text.substr(start, nl - start), maxWidth, lines);
-        start = nl + 1;
+        start = end + 1;
+        if (start == text.size() || text[start] == '\n') {
+            // A trailing space ends the paragraph without an empty word after it.
+            lines.push_back(std::move(line));
+            if (full()) return lines;
+            line.clear();
+            lineWidth = 0;
+            if (start == text.size()) return lines;
+            ++start;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Measuring and wrapping UTF-8 text in a bitmap font; no drawing, safe on any thread.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ int textWidth(const Font& font, std::string_view text);
 // Lines no wider than maxWidth where words allow: '\n' always breaks, single spaces separate
 // words (further spaces stay in the line), and a word wider than the whole width is cut
 // between characters. Every paragraph gives at least one line, the empty text one empty line.
-std::vector<std::string> wrapText(const Font& font, std::string_view text, int maxWidth);
+// At most maxLines lines: the first ones of the whole wrap, the rest of the text never wrapped.
+std::vector<std::string> wrapText(const Font& font, std::string_view text, int maxWidth,
+                                  int maxLines = std::numeric_limits<int>::max());
 
 }  // namespace bw

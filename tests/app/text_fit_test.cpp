@@ -1,5 +1,5 @@
 // Shortening and wrapping site texts: the fast forms must give exactly what the plain byte-by-byte
-// and whole-text forms give, on any bytes, and stay fast on huge texts.
+// and measure-every-line forms give, on any bytes, and stay fast on huge texts.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,6 +8,7 @@
 #include "app/widgets.hpp"
 #include "tests/render/synthetic_font.hpp"
 #include "render/text_layout.hpp"
+#include "render/utf8.hpp"
 
 namespace bw::launcher {
 namespace {
@@ -22,6 +23,52 @@ std::string fitByteByByte(const Font& font, std::string text, int maxWidth, bool
         else text.pop_back();
     }
     return dotsFirst ? "..." + text : text + "...";
+}
+
+// The wrapping rule as written: every candidate line measured whole.
+std::vector<std::string> wrapByMeasuringLines(const Font& font, std::string_view text, int maxWidth) {
+    std::vector<std::string> lines;
+    const auto fits = [&](std::string_view s) { return textWidth(font, s) <= maxWidth; };
+    for (std::size_t paraStart = 0;;) {
+        std::size_t nl = text.find('\n', paraStart);
+        const std::string_view para = text.substr(paraStart, nl == std::string_view::npos ? std::string_view::npos : nl - paraStart);
+        std::string line;
+        for (std::size_t start = 0; start < para.size();) {
+            std::size_t end = para.find(' ', start);
+            if (end == std::string_view::npos) end = para.size();
+            const std::string_view word = para.substr(start, end - start);
+            start = end + 1;
+            for (;;) {
+                std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+                if (fits(candidate)) {
+                    line = std::move(candidate);
+                    break;
+                }
+                if (!line.empty()) {
+                    lines.push_back(std::move(line));
+                    line.clear();
+                    continue;
+                }
+                std::string piece;
+                for (std::size_t pos = 0; pos < word.size();) {
+                    const std::size_t n = utf8CharLength(word, pos);
+                    const std::string_view ch = word.substr(pos, n);
+                    pos += n;
+                    if (!piece.empty() && !fits(piece + std::string(ch))) {
+                        lines.push_back(std::move(piece));
+                        piece.assign(ch);
+                    } else {
+                        piece.append(ch);
+                    }
+                }
+                line = std::move(piece);
+                break;
+            }
+        }
+        lines.push_back(std::move(line));
+        if (nl == std::string_view::npos) return lines;
+        paraStart = nl + 1;
+    }
 }
 
 // A font with varied advances, so a cut in the wrong place shows as a different width.
@@ -94,24 +141,25 @@ TEST(ShownPart, CutsLongTextsWhereACharacterStarts) {
     EXPECT_EQ(fitText(font, shownPart(huge), 392, false), fitText(font, huge, 392, false));
 }
 
-TEST(WrapLines, GivesTheFirstLinesOfTheWholeWrap) {
+TEST(WrapText, GivesTheFirstLinesOfTheWrapThatMeasuresEveryLine) {
     const Font font = unevenFont();
     std::mt19937 rng(11);
     for (int round = 0; round < 400; ++round) {
         const std::string text = randomText(rng, rng() % 80);
         const int maxWidth = static_cast<int>(rng() % 100) - 5;
         const int maxLines = static_cast<int>(rng() % 6);
-        std::vector<std::string> whole = wrapText(font, text, maxWidth);
+        std::vector<std::string> whole = wrapByMeasuringLines(font, text, maxWidth);
+        ASSERT_EQ(wrapText(font, text, maxWidth), whole) << "text '" << text << "' width " << maxWidth;
         if (whole.size() > static_cast<std::size_t>(maxLines)) whole.resize(static_cast<std::size_t>(maxLines));
-        ASSERT_EQ(wrapLines(font, text, maxWidth, maxLines), whole)
+        ASSERT_EQ(wrapText(font, text, maxWidth, maxLines), whole)
             << "text '" << text << "' width " << maxWidth << " lines " << maxLines;
     }
 }
 
-TEST(WrapLines, StopsEarlyOnAHugeWord) {
+TEST(WrapText, StopsEarlyOnAHugeWord) {
     const Font font = test::metricsFont();
     const std::string word(1 << 20, 'w');
-    const auto lines = wrapLines(font, word, 392, 5);
+    const auto lines = wrapText(font, word, 392, 5);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], std::string(65, 'w'));
 }
