@@ -262,8 +262,8 @@ constexpr auto customField(M R::*member, std::string_view key, std::string_view 
 
 // ---- Looking at a list --------------------------------------------------------------------------
 
-// The rows of a record's list, in list order: for tests comparing a list with its table, and for
-// tools that show a schema.
+// The rows of a record's list, in list order: for tests comparing a list with the rows they write
+// out, and for tools that show a schema.
 template <Reflected R>
 std::vector<FieldInfo> fieldInfosOf() {
     std::vector<FieldInfo> infos;

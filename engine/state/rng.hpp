@@ -25,8 +25,8 @@ struct Rng {
     // One raw 32-bit draw, made from the state before the step.
     std::uint32_t next();
 
-    // Uniform in [0, n) by rejection (the reference bounded draw). 0 for n = 0 without drawing: a
-    // caller must never use that 0 as an index into an empty list.
+    // Uniform in [0, n) by rejection (a raw draw under 2^32 mod n is drawn again). 0 for n = 0
+    // without drawing: a caller must never use that 0 as an index into an empty list.
     std::uint32_t below(std::uint32_t n);
 
     // Uniform between the two bounds, both included, in either order.

@@ -35,7 +35,7 @@ TEST(ReadTilePos, ReadsWhatIsThereAndReportsTheRest) {
     }
 }
 
-TEST(ReadTilePos, ListMatchesItsTable) {
+TEST(ReadTilePos, ListIsXThenYAndNullsReportInListOrder) {
     EXPECT_EQ(fieldInfosOf<TilePos>(),
               (std::vector<FieldInfo>{FieldInfo{.key = "x", .label = "X"}, FieldInfo{.key = "y", .label = "Y"}}));
     Diagnostics diagnostics;

@@ -1,6 +1,7 @@
 // bw::MapDoc: one map document (a file under maps/ or prefabs/): a grid of three layers of key
 // characters, the table binding keys to tiles, and everything placed on or attached to the map.
-// Members are declared in the model's order; the field list gives the JSON order.
+// Members are declared in an order of their own (the sounds, drift and roofs before `haze`); the
+// field list gives the JSON order.
 #pragma once
 
 #include <cstdint>

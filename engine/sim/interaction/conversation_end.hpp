@@ -1,5 +1,5 @@
-// Closing the open conversation (`GameState::endConversation`, a free function here because it
-// reports an event): the NPC talked with is remembered as met.
+// Closing the open conversation (`endConversation`, a free function rather than a member of the
+// state because it reports an event): the NPC talked with is remembered as met.
 #pragma once
 
 #include "engine/sim/event.hpp"

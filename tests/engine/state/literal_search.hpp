@@ -1,4 +1,4 @@
-// The path search as first described, written out plainly for the tests to hold the real one to:
+// The path search in its plain first form, written out for the tests to hold the real one to:
 // a heap that keeps every entry pushed and skips closed cells, with 64-bit costs.
 #pragma once
 

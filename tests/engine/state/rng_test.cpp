@@ -153,7 +153,7 @@ TEST(Rng, RangeTakesItsBoundsInEitherOrder) {
 }
 
 // below(100) rejects raw values under 2^32 mod 100 = 96, so chance is exactly uniform. From state
-// 0 on stream 109 the raw draws are 0, 0, 1203932051 (the model above: P(0, 109)), so chance
+// 0 on stream 109 the raw draws are 0, 0, 1203932051 (the Python model at the top of this file: P(0, 109)), so chance
 // must draw three times and judge 1203932051 % 100 = 51.
 TEST(Rng, ChanceRejectsRawDrawsBelow96) {
     Rng rng;

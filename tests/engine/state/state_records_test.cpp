@@ -109,7 +109,7 @@ TEST(StateRecords, SampleRowsCarryTheirMarks) {
     EXPECT_EQ(rowOf<GameState>("nextDecorId").label, "Next decoration id");
 }
 
-TEST(StateRecords, DefaultsAreTheTables) {
+TEST(StateRecords, DefaultMadeRecordsHoldTheirStartingValues) {
     const GameState state;
     EXPECT_EQ(state.schemaVersion, 1);
     EXPECT_EQ(state.rng, (Rng{0x853c49e6748fea9bULL, 0xda3e39cb94b95bdbULL}));

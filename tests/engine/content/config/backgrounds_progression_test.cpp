@@ -34,7 +34,7 @@ TEST(BackgroundsProgression, EveryKeySetReadsCleanAndIsHeld) {
                            {{"grit", "brawl", 3}, {"wits", "barter", -2}}, {"lucky", "stubborn"}, 2}));
 }
 
-TEST(BackgroundsProgression, FieldListsMatchTheirTables) {
+TEST(BackgroundsProgression, NullsReportInListOrderAndListsHoldTheirLengthsAndSampleRows) {
     test::expectNullsReportInListOrder<Background>(&readBackground, "backgrounds[0]");
     test::expectNullsReportInListOrder<Progression>(&readProgression, "progression");
     test::expectNullsReportInListOrder<AttributeSkill>(&readAttributeSkill, "progression.attributeSkills[2]");

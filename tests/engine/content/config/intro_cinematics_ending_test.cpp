@@ -24,7 +24,7 @@ TEST(IntroCinematicsEnding, EveryKeySetReadsCleanAndIsHeld) {
                                         {"The road goes on.", "", Condition{}}}));
 }
 
-TEST(IntroCinematicsEnding, FieldListsMatchTheirTables) {
+TEST(IntroCinematicsEnding, NullsReportInListOrderAndListsHoldTheirLengthsAndSampleRows) {
     test::expectNullsReportInListOrder<IntroCard>(&readIntroCard, "intro[0]");
     test::expectNullsReportInListOrder<Cinematic>(&readCinematic, "cinematics[1]");
     test::expectNullsReportInListOrder<EndingSlide>(&readEndingSlide, "ending[2]");

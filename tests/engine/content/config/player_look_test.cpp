@@ -24,7 +24,7 @@ TEST(PlayerLook, EveryKeySetReadsCleanAndIsHeld) {
                           true}));
 }
 
-TEST(PlayerLook, FieldListsMatchTheirTables) {
+TEST(PlayerLook, NullsReportInListOrderAndListsHoldTheirLengthsAndSampleRows) {
     test::expectNullsReportInListOrder<PlayerLook>(&readPlayerLook, "playerLook");
     test::expectNullsReportInListOrder<LookGroup>(&readLookGroup, "playerLook.groups[1]");
     test::expectNullsReportInListOrder<LookOption>(&readLookOption, "playerLook.groups[0].options[3]");

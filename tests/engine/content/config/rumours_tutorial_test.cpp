@@ -23,7 +23,7 @@ TEST(RumoursTutorial, EveryKeySetReadsCleanAndIsHeld) {
                   {"talk", "Click a person to talk.", TutorialTrigger::Start, TutorialTrigger::Moved}}));
 }
 
-TEST(RumoursTutorial, FieldListsMatchTheirTables) {
+TEST(RumoursTutorial, NullsReportInListOrderAndListsHoldTheirLengthsAndSampleRows) {
     test::expectNullsReportInListOrder<Rumour>(&readRumour, "rumours[0]");
     test::expectNullsReportInListOrder<TutorialTip>(&readTutorialTip, "tutorial[4]");
     EXPECT_EQ(fieldInfosOf<Rumour>().size(), 3u);

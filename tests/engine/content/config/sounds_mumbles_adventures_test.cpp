@@ -30,7 +30,7 @@ TEST(SoundsMumblesAdventures, EveryKeySetReadsCleanAndIsHeld) {
                                        "../saltflats/game-data", "cover.salt"}}));
 }
 
-TEST(SoundsMumblesAdventures, FieldListsMatchTheirTables) {
+TEST(SoundsMumblesAdventures, NullsReportInListOrderAndListsHoldTheirLengthsAndSampleRows) {
     test::expectNullsReportInListOrder<SoundTable>(&readSoundTable, "sounds");
     test::expectNullsReportInListOrder<MumbleVoice>(&readMumbleVoice, "mumbles[0]");
     test::expectNullsReportInListOrder<Adventure>(&readAdventure, "adventures[1]");

@@ -13,7 +13,7 @@ TEST(UiTheme, EveryKeySetReadsCleanAndIsHeld) {
                        "HAILING", "CH 09", "Scrip", "sc", "scrip notes", "No room here.", "LOGBOOK"}));
 }
 
-TEST(UiTheme, FieldListMatchesItsTable) {
+TEST(UiTheme, NullsReportInListOrderAndListsHoldTheirLengthsAndSampleRows) {
     test::expectNullsReportInListOrder<UiTheme>(&readUiTheme, "ui");
     const auto rows = fieldInfosOf<UiTheme>();
     ASSERT_EQ(rows.size(), 15u);

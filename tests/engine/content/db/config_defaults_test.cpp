@@ -136,9 +136,9 @@ void expectDefaults(const GameConfig& config) {
     EXPECT_EQ(values, kDefaults);
 }
 
-TEST(ConfigDefaults, ADefaultMadeConfigurationHoldsExactlyTheTable) { expectDefaults(GameConfig{}); }
+TEST(ConfigDefaults, ADefaultMadeConfigurationHoldsExactlyTheListedDefaults) { expectDefaults(GameConfig{}); }
 
-TEST(ConfigDefaults, AConfigWithOnlyItsVersionOrNoConfigAtAllKeepsTheTable) {
+TEST(ConfigDefaults, AConfigWithOnlyItsVersionOrNoConfigAtAllKeepsTheListedDefaults) {
     const ContentDB versionOnly(MemorySource{{"config.json", R"({"schemaVersion": 1})"},
                                              {"palettes.json", R"({"schemaVersion": 1, "palettes": []})"}});
     EXPECT_EQ(loadingLines(versionOnly), std::vector<std::string>{});

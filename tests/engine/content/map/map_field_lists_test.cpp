@@ -1,4 +1,4 @@
-// The field lists of the map records against the format's tables: keys in list order (the JSON,
+// The field lists of the map records against the rows written out here: keys in list order (the JSON,
 // reading, checking and writing order), labels, limits, references, flags and help texts. A wrong
 // flag here changes what the checks report or what the writer leaves out.
 #include <gtest/gtest.h>

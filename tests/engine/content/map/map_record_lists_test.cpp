@@ -56,7 +56,7 @@ TYPED_TEST(MapRecordList, NotAnObjectLeavesTheRecordAlone) {
     runReadCases<R>(TypeParam::read, cases, "at");
 }
 
-// The list readers the format names: not an array is refused, an array replaces the list.
+// The named list readers of the map records: not an array is refused, an array replaces the list.
 TEST(MapRecordLists, ListReadersReplaceOrRefuse) {
     const auto check = [](auto read, auto keep) {
         using List = decltype(keep);

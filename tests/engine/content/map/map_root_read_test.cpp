@@ -1,4 +1,4 @@
-// Reading a map document's root, tile keys, layers and placed objects: the faults the format
+// Reading a map document's root, tile keys, layers and placed objects: the faults reading
 // lets through to the checks read as they are, wrong kinds keep the default, and messages come
 // in list order with the root's unknown keys last.
 #include <gtest/gtest.h>

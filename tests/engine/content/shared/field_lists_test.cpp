@@ -23,7 +23,7 @@ FieldInfo row(std::string_view key) {
 
 FieldInfo info(std::string_view key, std::string_view label) { return FieldInfo{.key = key, .label = label}; }
 
-TEST(SharedFieldLists, SampleRowsMatchTheirTables) {
+TEST(SharedFieldLists, SampleRowsHoldTheirLabelsLimitsAndReferences) {
     const auto omit = [](FieldInfo i) {
         i.omitIfDefault = true;
         return i;

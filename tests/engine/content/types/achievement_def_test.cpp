@@ -73,7 +73,7 @@ TEST(AchievementDefRead, RarityReaderAlone) {
     EXPECT_EQ(diagnosticLines(got), std::vector<std::string>{});
 }
 
-TEST(AchievementDefRows, MatchTheTable) {
+TEST(AchievementDefRows, KeysInListOrderAndRowsHoldTheirLabelsLimitsAndReferences) {
     EXPECT_EQ(listKeys<AchievementDef>(),
               (std::vector<std::string>{"schemaVersion", "id", "name", "description", "hint", "category", "rarity",
                                         "hidden", "coop", "when", "counter", "count"}));

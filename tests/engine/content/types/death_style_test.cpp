@@ -40,7 +40,7 @@ TEST(DeathStyleRead, EdgeCases) {
     runReadCases<DeathStyle>(readDeathStyle, cases, "");
 }
 
-TEST(DeathStyleRead, DefaultsAsTheTableSays) {
+TEST(DeathStyleRead, DefaultMadeStyleIsTierOneOfWeightTen) {
     const DeathStyle style;
     EXPECT_EQ(style.schemaVersion, 1);
     EXPECT_EQ(style.tier, 1);
@@ -51,7 +51,7 @@ TEST(DeathStyleRead, DefaultsAsTheTableSays) {
     EXPECT_FALSE(style.rare || style.weaponOnly);
 }
 
-TEST(DeathStyleRows, MatchTheTable) {
+TEST(DeathStyleRows, KeysInListOrderAndRowsHoldTheirLabelsLimitsAndReferences) {
     EXPECT_EQ(listKeys<DeathStyle>(),
               (std::vector<std::string>{"schemaVersion", "id", "logLine", "skills", "fx", "tier", "weight", "rare",
                                         "knockbackTiles", "decal", "animation", "corpse", "sound", "weaponOnly",

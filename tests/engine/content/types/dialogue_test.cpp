@@ -55,7 +55,7 @@ TEST(DialogueRead, EveryKeyReadsIntoItsMember) {
     EXPECT_EQ(keysStillAtDefault(dialogue.nodes[0].variants[0]), std::vector<std::string>{});
 }
 
-TEST(DialogueRead, DefaultsAsTheTablesSay) {
+TEST(DialogueRead, DefaultMadeNodesAreNeutralAndChoicesAskNothing) {
     EXPECT_EQ(Dialogue{}.schemaVersion, 1);
     EXPECT_EQ(DialogueNode{}.expression, "neutral");
     EXPECT_EQ(LineVariant{}.expression, "");  // not "neutral": the node's own stays
@@ -194,7 +194,7 @@ TEST(DialogueRead, NamedListAndOptionalReaders) {
     EXPECT_EQ(diagnosticLines(got), std::vector<std::string>{});
 }
 
-TEST(DialogueRows, MatchTheTables) {
+TEST(DialogueRows, KeysInListOrderAndRowsHoldTheirLabelsLimitsAndReferences) {
     EXPECT_EQ(listKeys<Dialogue>(), (std::vector<std::string>{"schemaVersion", "id", "start", "nodes"}));
     EXPECT_EQ(listKeys<DialogueNode>(), (std::vector<std::string>{"id", "expression", "text", "effects", "choices",
                                                                   "pos", "variants", "narration"}));

@@ -49,7 +49,7 @@ TEST(FactionDefRead, EdgeCases) {
     runReadCases<FactionDef>(readFactionDef, cases, "");
 }
 
-TEST(FactionDefRows, MatchTheTable) {
+TEST(FactionDefRows, KeysInListOrderAndRowsHoldTheirLabelsLimitsAndReferences) {
     EXPECT_EQ(listKeys<FactionDef>(),
               (std::vector<std::string>{"schemaVersion", "id", "name", "description", "color", "startingReputation",
                                         "whyExists", "eats", "money", "whoJoins", "whoHates", "wantsNow",

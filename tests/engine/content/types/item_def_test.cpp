@@ -57,7 +57,7 @@ TEST(ItemDefRead, EveryKeyReadsIntoItsMember) {
     EXPECT_EQ(keysStillAtDefault(*item.chem), std::vector<std::string>{});
 }
 
-TEST(ItemDefRead, DefaultsAsTheTablesSay) {
+TEST(ItemDefRead, DefaultMadeItemIsJunkOfValueOneWithNoParts) {
     const ItemDef item;
     EXPECT_EQ(item.schemaVersion, 1);
     EXPECT_EQ(item.category, ItemCategory::Junk);
@@ -169,7 +169,7 @@ TEST(ItemDefRead, EnumReadersAlone) {
     EXPECT_EQ(diagnosticLines(got), std::vector<std::string>{});
 }
 
-TEST(ItemDefRows, MatchTheTables) {
+TEST(ItemDefRows, KeysInListOrderAndRowsHoldTheirLabelsLimitsAndReferences) {
     EXPECT_EQ(listKeys<ItemDef>(),
               (std::vector<std::string>{"schemaVersion", "id", "name", "description", "category", "value", "weight",
                                         "stackSize", "equip", "use", "weapon", "armor", "chem", "color", "sprite",

@@ -186,7 +186,7 @@ TEST(NpcTemplateRead, SameDocumentGivesEqualTemplates) {
     EXPECT_FALSE(first.record == NpcTemplate{});
 }
 
-TEST(NpcTemplateSchema, RowsMatchTheTables) {
+TEST(NpcTemplateSchema, KeysInListOrderAndRowsHoldTheirLabelsLimitsAndReferences) {
     EXPECT_EQ(
         types_test::keysOf(fieldInfosOf<NpcTemplate>()),
         (std::vector<std::string>{

@@ -196,7 +196,7 @@ TEST(ObjectTemplateRead, LightEdgeCases) {
     types_test::expectCases<ObjectTemplate>(readObjectTemplate, cases);
 }
 
-TEST(ObjectTemplateSchema, RowsMatchTheTables) {
+TEST(ObjectTemplateSchema, KeysInListOrderAndRowsHoldTheirLabelsLimitsAndReferences) {
     EXPECT_EQ(types_test::keysOf(fieldInfosOf<ObjectTemplate>()),
               (std::vector<std::string>{"schemaVersion", "id",          "name", "blocksMovement", "color",
                                         "door",          "container",   "sign", "sprite",         "light",

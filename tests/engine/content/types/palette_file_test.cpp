@@ -63,7 +63,7 @@ TEST(PaletteFileRead, ListReadersReplaceTheListAndIndexTheirPaths) {
                                         error("colors[0].role", "expected an id string, got boolean")}));
 }
 
-TEST(PaletteFileSchema, RowsMatchTheTables) {
+TEST(PaletteFileSchema, KeysInListOrderAndRowsHoldTheirLabelsLimitsAndReferences) {
     EXPECT_EQ(types_test::keysOf(fieldInfosOf<PaletteFile>()), (std::vector<std::string>{"schemaVersion", "palettes"}));
     EXPECT_EQ(types_test::rowOf<PaletteFile>("schemaVersion"),
               types_test::Row("schemaVersion", "Schema version").notOverridable().info);

@@ -163,7 +163,7 @@ TEST(PerkDefRead, CategoryReaderReadsByName) {
                   error("category", "unknown value 'none' (allowed: combat, exploration, social, identity)")});
 }
 
-TEST(PerkDefSchema, RowsMatchTheTables) {
+TEST(PerkDefSchema, KeysInListOrderAndRowsHoldTheirLabelsLimitsAndReferences) {
     EXPECT_EQ(types_test::rowOf<PerkDef>("exclusiveWith"),
               types_test::Row("exclusiveWith", "Exclusive with").ref(RefKind::Perk).info);
     EXPECT_EQ(types_test::rowOf<PerkDef>("description"), types_test::Row("description", "Description").required().info);

@@ -128,7 +128,7 @@ TEST(QuestDefRead, NamedListReaders) {
     EXPECT_EQ(diagnosticLines(got), std::vector<std::string>{});
 }
 
-TEST(QuestDefRows, MatchTheTables) {
+TEST(QuestDefRows, KeysInListOrderAndRowsHoldTheirLabelsLimitsAndReferences) {
     EXPECT_EQ(listKeys<QuestDef>(),
               (std::vector<std::string>{"schemaVersion", "id", "title", "stages", "main", "contract"}));
     EXPECT_EQ(listKeys<QuestStage>(),

@@ -408,7 +408,7 @@ TYPED_TEST(RecordList, ValueThatIsNoObjectLeavesTheRecordUntouched) {
 }
 
 // The values other files count on when a key is left out; most are not zero.
-TEST(RecordDefaults, NonZeroDefaultsMatchTheTables) {
+TEST(RecordDefaults, DefaultMadeRecordsHoldTheValuesOtherFilesCountOn) {
     EXPECT_EQ(PaletteFile{}.schemaVersion, 1);
     EXPECT_EQ(StatsFile{}.schemaVersion, 1);
     EXPECT_EQ(StatDef{}.max, 100);

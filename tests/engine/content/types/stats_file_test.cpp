@@ -59,7 +59,7 @@ TEST(StatsFileRead, EdgeCases) {
     types_test::expectCases<StatsFile>(readStatsFile, cases);
 }
 
-TEST(StatsFileSchema, RowsMatchTheTables) {
+TEST(StatsFileSchema, KeysInListOrderAndRowsHoldTheirLabelsLimitsAndReferences) {
     EXPECT_EQ(types_test::keysOf(fieldInfosOf<StatDef>()),
               (std::vector<std::string>{"id", "name", "description", "min", "max", "default", "minigame"}));
     EXPECT_EQ(types_test::rowOf<StatDef>("minigame"),

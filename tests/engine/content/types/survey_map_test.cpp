@@ -73,7 +73,7 @@ TEST(SurveyMapRead, EveryKeyReadsIntoItsMember) {
     EXPECT_EQ(keysStillAtDefault(map.locations[0]), std::vector<std::string>{});
 }
 
-TEST(SurveyMapRead, DefaultsAsTheTablesSay) {
+TEST(SurveyMapRead, DefaultMadeMapIsFortyByTwentyFourWithFreeTravel) {
     const SurveyMap map;
     EXPECT_EQ(map.schemaVersion, 1);
     EXPECT_EQ(map.name, "");
@@ -217,7 +217,7 @@ TEST(SurveyMapRead, NamedListReaders) {
     EXPECT_EQ(diagnosticLines(got), std::vector<std::string>{});
 }
 
-TEST(SurveyMapRows, MatchTheTables) {
+TEST(SurveyMapRows, KeysInListOrderAndRowsHoldTheirLabelsLimitsAndReferences) {
     EXPECT_EQ(listKeys<SurveyMap>(),
               (std::vector<std::string>{"schemaVersion", "name", "width", "height", "ticksPerCell", "sightRadius",
                                         "clockTicksPerCell", "paper", "regions", "locations", "directory", "space",

@@ -44,7 +44,7 @@ TEST(TileDefRead, EdgeCases) {
     types_test::expectCases<TileDef>(readTileDef, cases);
 }
 
-TEST(TileDefSchema, RowsMatchTheTable) {
+TEST(TileDefSchema, RowsHoldTheirLabelsLimitsReferencesAndHelp) {
     EXPECT_EQ(types_test::rowOf<TileDef>("moveCost"),
               types_test::Row("moveCost", "Move cost (%)")
                   .range(100, 1000)

@@ -106,7 +106,7 @@ TEST(WorldStateRead, EdgeCases) {
     runReadCases<WorldState>(readWorldState, cases, "");
 }
 
-TEST(WorldStateRead, DefaultsAsTheTablesSay) {
+TEST(WorldStateRead, DefaultMadeVariableIsAnUnboundedFlagAndARuleRunsOnce) {
     EXPECT_EQ(WorldState{}.schemaVersion, 1);
     EXPECT_TRUE(WorldState{}.variables.empty() && WorldState{}.rules.empty());
     EXPECT_EQ(WorldVariable{}.type, VarType::Bool);
@@ -131,7 +131,7 @@ TEST(WorldStateRead, NamedReadersAlone) {
     EXPECT_EQ(diagnosticLines(got), std::vector<std::string>{});
 }
 
-TEST(WorldStateRows, MatchTheTables) {
+TEST(WorldStateRows, KeysInListOrderAndRowsHoldTheirLabelsLimitsAndReferences) {
     EXPECT_EQ(listKeys<WorldState>(), (std::vector<std::string>{"schemaVersion", "variables", "rules"}));
     EXPECT_EQ(listKeys<WorldVariable>(), (std::vector<std::string>{"id", "type", "default", "category", "description",
                                                                    "values", "min", "max"}));
