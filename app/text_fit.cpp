@@ -1,5 +1,5 @@
-// Fitting site texts into the screens: shortening with dots in time linear in the text, however
-// long the site made it.
+// Fitting site texts into the screens: shortening with dots without measuring the text again for
+// each byte dropped, however long the site made it.
 #include <cstdint>
 
 #include "app/widgets.hpp"

@@ -49,7 +49,7 @@ endfunction()
 # engine/sim/<folder> for a path in a folder of the simulation, engine/sim for one of its own
 # headers, empty outside it.
 function(sim_folder_of path out)
-  if(path MATCHES "^(engine/sim/[a-z_]+)/")
+  if(path MATCHES "^(engine/sim/[^/]+)/")
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
   elseif(path MATCHES "^engine/sim/[^/]+$")
     set(${out} "engine/sim" PARENT_SCOPE)

@@ -1,5 +1,5 @@
 // The width of every prefix and suffix of a text in a font, so that shortening a text byte by byte
-// costs time linear in its length rather than one measure per byte.
+// costs one pass over it and a short search per cut instead of measuring the text again per byte.
 #pragma once
 
 #include <cstdint>

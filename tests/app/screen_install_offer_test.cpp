@@ -30,7 +30,7 @@ protected:
     // The y of the offer's buttons: below the body, the note and the desktop option when shown.
     float buttonsY(bool note, bool desktop) {
         const auto lines = [&](const std::string& text) {
-            return static_cast<float>(wrapLines(uiFont(app), text, 400, 99).size()) * 16;
+            return static_cast<float>(wrapText(uiFont(app), text, 400, 99).size()) * 16;
         };
         float y = 116 + lines(installOfferBody(platform::installDir().string())) + 8;
         if (note) y += lines("A launcher is already installed there: installing puts this one (version 1.1.0) in its "

@@ -2,6 +2,7 @@
 // and measure-every-line forms give, on any bytes, and stay fast on huge texts.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 
@@ -153,6 +154,27 @@ TEST(WrapText, GivesTheFirstLinesOfTheWrapThatMeasuresEveryLine) {
         if (whole.size() > static_cast<std::size_t>(maxLines)) whole.resize(static_cast<std::size_t>(maxLines));
         ASSERT_EQ(wrapText(font, text, maxWidth, maxLines), whole)
             << "text '" << text << "' width " << maxWidth << " lines " << maxLines;
+    }
+}
+
+TEST(WrapText, MeasuresAsTheWholeLineWhereWidthsSaturate) {
+    // Content fonts may carry any advance: a line's width sums to the int range's ends and stays
+    // there, so a line built up piece by piece must be measured as the whole line would be.
+    Font font = test::metricsFont();
+    for (Glyph& g : font.glyphs) {
+        if (g.codepoint == 'a') g.advance = 2000000000;
+        if (g.codepoint == 'b') g.advance = -2000000000;
+        if (g.codepoint == 'w') g.advance = 1500000000;
+        if (g.codepoint == ' ') g.advance = 0;
+    }
+    std::mt19937 rng(5);
+    const std::vector<std::string> pieces = {"a", "b", "w", " ", "aa", "bb"};
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        for (std::size_t n = rng() % 12; n > 0; --n) text += pieces[rng() % pieces.size()];
+        for (const int maxWidth : {100, 0, -100, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+            ASSERT_EQ(wrapText(font, text, maxWidth), wrapByMeasuringLines(font, text, maxWidth))
+                << "text '" << text << "' width " << maxWidth;
     }
 }
 

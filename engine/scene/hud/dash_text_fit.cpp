@@ -1,4 +1,4 @@
-// Byte-by-byte shortening in time linear in the text, from the widths of its prefixes.
+// Byte-by-byte shortening from the widths of the text's prefixes, measured once.
 #include "engine/scene/hud/dash_text_fit.hpp"
 
 #include <cstdint>
