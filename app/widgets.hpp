@@ -44,7 +44,7 @@ inline constexpr std::size_t kMostShownBytes = 4096;
 std::string_view shownPart(std::string_view text, bool fromEnd = false);
 
 // The text when it fits in maxWidth pixels; else shortened byte by byte, at the front (dotsFirst,
-// for paths) or at the end, with "..." in place of what went. Linear in the text's length.
+// for paths) or at the end, with "..." in place of what went. One measuring pass over the text.
 std::string fitText(const Font& font, std::string_view text, int maxWidth, bool dotsFirst);
 std::string fitText(const App& app, std::string_view text, int maxWidth, bool dotsFirst);
 
