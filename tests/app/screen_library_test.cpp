@@ -5,6 +5,8 @@
 
 #include <signal.h>
 
+#include <algorithm>
+
 #include "app/check.hpp"
 #include "app/jobs.hpp"
 #include "app/screen_library.hpp"
@@ -174,6 +176,26 @@ TEST_F(LibraryScreenFlow, LookInstallPlayAndTheEndReported) {
     EXPECT_FALSE(app.statusIsError);
     const std::string log = home.log();
     EXPECT_LT(log.find("DEMO is running."), log.find("DEMO closed."));
+}
+
+// The site's library, fetched by the check that LOOK starts, no longer has a build of the game
+// for this system: the check never asks for its manifest, and the game must not wait for it.
+TEST_F(LibraryScreenFlow, AGameWhoseBuildTheSiteDropsStopsChecking) {
+    site.put("launcher/library.json", test::libraryJson({{"demo", "BRAMWICK: DEMO", ""}}));
+    frame();
+    click(kPrimary.x, kPrimary.y);  // LOOK
+    ASSERT_TRUE(framesUntil([&] { return !app.checking; }));
+    EXPECT_EQ(demoGame().checkState, Unchecked);
+    EXPECT_EQ(gameBadge(app, demoGame()).text, "NOT FOR THIS SYSTEM");
+    for (const auto& r : site.requests()) EXPECT_EQ(r.path.find("games/demo/"), std::string::npos) << r.path;
+
+    // The primary button is LOOK again, not a CHECKING that can't be pressed.
+    site.clearLog();
+    click(kPrimary.x, kPrimary.y);
+    ASSERT_TRUE(framesUntil([&] { return !app.checking; }));
+    const auto requests = site.requests();
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                            [](const auto& r) { return r.path.ends_with("launcher/library.json"); }));
 }
 
 TEST_F(LibraryScreenFlow, RemoveAsksFirstAndKeepItEscapeOrAnotherCardCancel) {
