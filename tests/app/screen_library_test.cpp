@@ -123,6 +123,55 @@ TEST(LibraryFacts, LengthInstalledAndOffer) {
     EXPECT_EQ(factsLine(bare), "VERSION 1.10");  // no separator in front
 }
 
+// The two badges that wrap to two lines, on a selected card and on a plain one: each is drawn
+// against the same card with no badge, and every pixel that differs must lie in the badge's place
+// between the title and the card's bottom rim, its second line included.
+class LibraryCards : public test::ScreenTest {};
+
+TEST_F(LibraryCards, ABadgeOfTwoLinesStaysInsideItsCard) {
+    setLibrary(app, parseLibrary(app.files.read("library.json").value_or(""), "linux").value());
+    ASSERT_GE(app.games.size(), 2u);
+    app.games[0].entry.manifest.clear();  // NOT FOR THIS SYSTEM
+    app.games[1].checkState = CheckFailed;
+    app.games[1].checkError = "the server said 404";  // NOT AVAILABLE YET
+    ASSERT_EQ(gameBadge(app, app.games[0]).text, "NOT FOR THIS SYSTEM");
+    ASSERT_EQ(gameBadge(app, app.games[1]).text, "NOT AVAILABLE YET");
+
+    constexpr int kNoBadge = 99;  // a check state no badge names
+    for (std::int32_t selected : {0, 1}) {
+        for (std::size_t card : {0u, 1u}) {
+            SCOPED_TRACE("card " + std::to_string(card) + ", selected " + std::to_string(selected));
+            app.selected = selected;
+            frame();
+            const test::Picture withBadge = picture();
+            Game& game = app.games[card];
+            const Game kept = game;
+            game.entry.manifest = "https://site/x.json";
+            game.checkState = kNoBadge;
+            ASSERT_EQ(gameBadge(app, game).text, "");
+            frame();
+            const test::Picture without = picture();
+            game = kept;
+
+            const int scale = withBadge.w / 640;
+            const int top = 42 + 74 * static_cast<int>(card);
+            // Below a title of two lines, and above the card's two frame rows and the row over them.
+            const RectF badgeBox{116, static_cast<float>(top + 39), 98, 28};
+            int outside = 0, secondLine = 0;
+            for (int y = top * scale; y < (top + 74) * scale; ++y) {
+                for (int x = 0; x < 220 * scale; ++x) {
+                    if (withBadge.at(x, y) == without.at(x, y)) continue;
+                    const float cx = static_cast<float>(x) / scale, cy = static_cast<float>(y) / scale;
+                    if (!badgeBox.contains(cx, cy)) ++outside;
+                    if (cy >= top + 57) ++secondLine;
+                }
+            }
+            EXPECT_EQ(outside, 0);
+            EXPECT_GT(secondLine, 0);
+        }
+    }
+}
+
 class LibraryScreenFlow : public test::ScreenTest {
 protected:
     void SetUp() override {
