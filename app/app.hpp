@@ -71,6 +71,10 @@ struct App {
     PointF mouse{-1, -1};  // canvas pixels; (-1, -1) before the first mouse event
     bool clicked = false;            // the left button went down during this frame
     std::filesystem::path dataFolder;
+    // Whether this run started as the installed program. A launcher update moves the running file
+    // aside (".old") and puts the new one in its place; until the restart, this run is still the
+    // installed copy, though its file no longer is the installed one.
+    bool installedCopy = false;
     Settings settings;
     HttpsFetcher fetcher;
     std::unique_ptr<Store> store;

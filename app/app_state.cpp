@@ -29,9 +29,14 @@ void setLibrary(App& app, const Library& library) {
     for (const GameEntry& entry : library.games) {
         Game game;
         if (const Game* old = findGame(app, entry.id)) {
-            game.checkState = old->checkState;
-            game.offered = old->offered;
-            game.checkError = old->checkError;
+            // A game that can't be checked any more starts over as one never checked: no check
+            // fetches its manifest, so a "checking" kept here would never end, and an offer kept
+            // would name a build the site no longer has for this system.
+            if (isCheckable(entry)) {
+                game.checkState = old->checkState;
+                game.offered = old->offered;
+                game.checkError = old->checkError;
+            }
             game.problems = old->problems;
             game.process = old->process;
             game.running = old->running;

@@ -21,6 +21,12 @@ namespace {
 
 constexpr float kCardTop = 42;
 constexpr float kCardStep = 74;
+constexpr float kCardH = 70;
+constexpr float kBadgeX = 116;
+constexpr float kBadgeTop = 42;  // a one-line badge, below the title's second line
+constexpr int kBadgeW = 98;
+// The lowest baseline a badge's line may have: its letters end two rows above the card's frame.
+constexpr float kBadgeLowestBaseline = kCardH - 4;
 constexpr float kCanvasHeight = 360;
 constexpr float kRowY = 304;
 constexpr float kRowH = 24;
@@ -52,16 +58,34 @@ private:
     App& app_;
 };
 
+// A badge that wraps keeps the font's line spacing and starts higher, as far as its last line
+// needs to end inside the card: from the one-line place its second line would run over the card's
+// bottom rim and out of it.
+void drawBadge(App& app, float cardY, const Badge& badge) {
+    const Font& font = uiFont(app);
+    const std::vector<std::string> lines = wrapLines(font, badge.text, kBadgeW, 2);
+    const float step = static_cast<float>(font.lineHeight);
+    float lineY = cardY + kBadgeTop;
+    if (lines.size() > 1) {
+        const float lastTop = cardY + kBadgeLowestBaseline - static_cast<float>(font.ascent);
+        lineY = std::min(lineY, lastTop - step * static_cast<float>(lines.size() - 1));
+    }
+    for (const std::string& line : lines) {
+        drawLine(app, kBadgeX, lineY, line, badge.colour);
+        lineY += step;
+    }
+}
+
 void drawCards(App& app) {
     Renderer& canvas = *app.canvas;
     for (std::size_t i = 0; i < app.games.size(); ++i) {
         const Game& game = app.games[i];
         const float y = kCardTop + kCardStep * static_cast<float>(i);
-        const RectF area{8, y, 208, 70};
+        const RectF area{8, y, 208, kCardH};
         const bool hovered = area.contains(app.mouse.x, app.mouse.y);
         const bool selected = static_cast<std::int32_t>(i) == app.selected;
         if (selected || hovered) canvas.drawPanel(app.theme, area, selected ? colours::selectionGrey : colours::panelBlack);
-        if (selected) canvas.fillRect(8, y, 2, 70, colours::amber);
+        if (selected) canvas.fillRect(8, y, 2, kCardH, colours::amber);
         drawArt(app, game.entry.cover, 14, y + 11);
         canvas.outlineRect(13, y + 10, 98, 50, selected ? colours::teal : scaleColour(colours::teal, 50));
         float lineY = y + 8;
@@ -71,8 +95,7 @@ void drawCards(App& app) {
             drawLine(app, 116, lineY, line, selected ? colours::cream : colours::amber);
             lineY += 15;
         }
-        const Badge badge = gameBadge(app, game);
-        drawWrapped(app, 116, y + 42, 98, badge.text, badge.colour, 2);
+        drawBadge(app, y, gameBadge(app, game));
         if (hovered && app.clicked) {
             app.selected = static_cast<std::int32_t>(i);
             app.confirm = -1;

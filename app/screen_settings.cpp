@@ -118,7 +118,7 @@ void drawTroubleshootingBlock(App& app, bool installed, float v) {
 }  // namespace
 
 void drawSettingsScreen(App& app) {
-    const bool installed = platform::isInstalled();
+    const bool installed = app.installedCopy;
     const bool updating = app.job && app.jobKind == JobKind::LauncherUpdate;
     drawGamesBlock(app);
     drawLauncherBlock(app, installed, updating);

@@ -74,10 +74,10 @@ void fillTheme(App& app) {
 void prepareData(App& app) {
     app.dataFolder = platform::dataDir();
     openLog(app.dataFolder / "launcher.log");
-    const bool installed = platform::isInstalled();
+    app.installedCopy = platform::isInstalled();
     logLine(std::string("BRAMWICK Launcher ") + kLauncherVersion + " on " + platform::platformName() +
-            (installed ? " (installed)" : " (not installed)"));
-    if (installed) platform::removeOldLauncherExe();
+            (app.installedCopy ? " (installed)" : " (not installed)"));
+    if (app.installedCopy) platform::removeOldLauncherExe();
     platform::markLaunchedByLauncher();
     app.settings = loadSettings(app.dataFolder / "settings.json");
     app.store = std::make_unique<Store>(app.dataFolder, platform::utf8ToPath(gamesRoot(app.settings.installRoot)),
@@ -192,7 +192,7 @@ int appMain(int argc, char** argv) {
         return 1;
     }
     loadLibraryAtStart(app);
-    app.screen = firstScreen(flags, platform::isInstalled());
+    app.screen = firstScreen(flags, app.installedCopy);
     if (app.settings.checkForUpdates) checkAll(app, true);
     if (startedHook()) startedHook()(app);
 

@@ -34,9 +34,11 @@ std::filesystem::path currentExePath();
 // True only when both paths exist and name the same file (device and inode).
 bool sameExistingFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
-// Whether the running program is the installed copy. Compares the identity of the running image
-// with the installed file, so a hard link counts and a copy elsewhere doesn't; it also holds after
-// the running file was renamed.
+// Whether the running program is, at this moment, the installed copy. Compares the identity of the
+// running image with the installed file, so a hard link counts and a copy elsewhere doesn't. Once a
+// launcher update has put a new file at the installed name it is false for the program still
+// running from the old one; a caller that means "this run is the installed launcher" asks once, at
+// start-up, and keeps the answer.
 bool isInstalled();
 
 // Whether the installed program exists as a regular file.

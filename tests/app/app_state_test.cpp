@@ -38,7 +38,8 @@ TEST(SetLibrary, KeepsStateInstalledAndRunningGamesAndTheSelection) {
     App app;
     test::prepareApp(app, home.dataFolder());
     test::writeInstalledReceipt(home.dataFolder(), "kept");
-    setLibrary(app, libraryOf({{"kept", "K", ""}, {"gone", "G", ""}, {"running", "R", ""}, {"b", "B", ""}}));
+    setLibrary(app,
+               libraryOf({{"kept", "K", ""}, {"gone", "G", ""}, {"running", "R", ""}, {"b", "B", "https://s/b.json"}}));
     ASSERT_EQ(app.games.size(), 4u);
     app.games[3].checkState = Offered;
     app.games[3].offered.version = "2.0";
@@ -46,7 +47,7 @@ TEST(SetLibrary, KeepsStateInstalledAndRunningGamesAndTheSelection) {
     app.games[2].process = 0;
     app.selected = 3;
 
-    setLibrary(app, libraryOf({{"new", "N", ""}, {"b", "B", ""}}));
+    setLibrary(app, libraryOf({{"new", "N", ""}, {"b", "B", "https://s/b.json"}}));
     std::vector<std::string> ids;
     for (const Game& g : app.games) ids.push_back(g.entry.id);
     // The uninstalled game the site dropped goes; the installed one and the running one stay, after
@@ -57,6 +58,36 @@ TEST(SetLibrary, KeepsStateInstalledAndRunningGamesAndTheSelection) {
     EXPECT_EQ(app.games[1].offered.version, "2.0");
     EXPECT_TRUE(app.games[2].installed());
     EXPECT_TRUE(app.games[3].running);
+}
+
+// A library that no longer lets a game be checked here (its build for this system gone, or the
+// game back in development) leaves it as one that was never checkable: a check under way never
+// fetches its manifest, so a "checking" carried over would never end.
+TEST(SetLibrary, AGameNoLongerCheckableForgetsItsCheck) {
+    TempHome home;
+    App app;
+    test::prepareApp(app, home.dataFolder());
+    struct Case {
+        const char* name;
+        LibraryGame now;
+        std::int32_t before;
+    } cases[] = {
+        {"build gone while checking", {"g", "G", ""}, Checking},
+        {"build gone after an offer", {"g", "G", ""}, Offered},
+        {"build gone after a failure", {"g", "G", ""}, CheckFailed},
+        {"back in development while checking", {"g", "G", "https://s/g.json", true}, Checking},
+    };
+    for (const Case& c : cases) {
+        setLibrary(app, libraryOf({{"g", "G", "https://s/g.json"}}));
+        app.games[0].checkState = c.before;
+        app.games[0].offered.version = "2.0";
+        app.games[0].checkError = "the server said 404";
+        setLibrary(app, libraryOf({c.now}));
+        ASSERT_EQ(app.games.size(), 1u) << c.name;
+        EXPECT_EQ(app.games[0].checkState, Unchecked) << c.name;
+        EXPECT_EQ(app.games[0].offered, Manifest{}) << c.name;
+        EXPECT_EQ(app.games[0].checkError, "") << c.name;
+    }
 }
 
 TEST(SetLibrary, SelectionFallsBackToTheFirstGame) {

@@ -5,6 +5,8 @@
 
 #include <signal.h>
 
+#include <algorithm>
+
 #include "app/check.hpp"
 #include "app/jobs.hpp"
 #include "app/screen_library.hpp"
@@ -121,6 +123,55 @@ TEST(LibraryFacts, LengthInstalledAndOffer) {
     EXPECT_EQ(factsLine(bare), "VERSION 1.10");  // no separator in front
 }
 
+// The two badges that wrap to two lines, on a selected card and on a plain one: each is drawn
+// against the same card with no badge, and every pixel that differs must lie in the badge's place
+// between the title and the card's bottom rim, its second line included.
+class LibraryCards : public test::ScreenTest {};
+
+TEST_F(LibraryCards, ABadgeOfTwoLinesStaysInsideItsCard) {
+    setLibrary(app, parseLibrary(app.files.read("library.json").value_or(""), "linux").value());
+    ASSERT_GE(app.games.size(), 2u);
+    app.games[0].entry.manifest.clear();  // NOT FOR THIS SYSTEM
+    app.games[1].checkState = CheckFailed;
+    app.games[1].checkError = "the server said 404";  // NOT AVAILABLE YET
+    ASSERT_EQ(gameBadge(app, app.games[0]).text, "NOT FOR THIS SYSTEM");
+    ASSERT_EQ(gameBadge(app, app.games[1]).text, "NOT AVAILABLE YET");
+
+    constexpr int kNoBadge = 99;  // a check state no badge names
+    for (std::int32_t selected : {0, 1}) {
+        for (std::size_t card : {0u, 1u}) {
+            SCOPED_TRACE("card " + std::to_string(card) + ", selected " + std::to_string(selected));
+            app.selected = selected;
+            frame();
+            const test::Picture withBadge = picture();
+            Game& game = app.games[card];
+            const Game kept = game;
+            game.entry.manifest = "https://site/x.json";
+            game.checkState = kNoBadge;
+            ASSERT_EQ(gameBadge(app, game).text, "");
+            frame();
+            const test::Picture without = picture();
+            game = kept;
+
+            const int scale = withBadge.w / 640;
+            const int top = 42 + 74 * static_cast<int>(card);
+            // Below a title of two lines, and above the card's two frame rows and the row over them.
+            const RectF badgeBox{116, static_cast<float>(top + 39), 98, 28};
+            int outside = 0, secondLine = 0;
+            for (int y = top * scale; y < (top + 74) * scale; ++y) {
+                for (int x = 0; x < 220 * scale; ++x) {
+                    if (withBadge.at(x, y) == without.at(x, y)) continue;
+                    const float cx = static_cast<float>(x) / scale, cy = static_cast<float>(y) / scale;
+                    if (!badgeBox.contains(cx, cy)) ++outside;
+                    if (cy >= top + 57) ++secondLine;
+                }
+            }
+            EXPECT_EQ(outside, 0);
+            EXPECT_GT(secondLine, 0);
+        }
+    }
+}
+
 class LibraryScreenFlow : public test::ScreenTest {
 protected:
     void SetUp() override {
@@ -174,6 +225,26 @@ TEST_F(LibraryScreenFlow, LookInstallPlayAndTheEndReported) {
     EXPECT_FALSE(app.statusIsError);
     const std::string log = home.log();
     EXPECT_LT(log.find("DEMO is running."), log.find("DEMO closed."));
+}
+
+// The site's library, fetched by the check that LOOK starts, no longer has a build of the game
+// for this system: the check never asks for its manifest, and the game must not wait for it.
+TEST_F(LibraryScreenFlow, AGameWhoseBuildTheSiteDropsStopsChecking) {
+    site.put("launcher/library.json", test::libraryJson({{"demo", "BRAMWICK: DEMO", ""}}));
+    frame();
+    click(kPrimary.x, kPrimary.y);  // LOOK
+    ASSERT_TRUE(framesUntil([&] { return !app.checking; }));
+    EXPECT_EQ(demoGame().checkState, Unchecked);
+    EXPECT_EQ(gameBadge(app, demoGame()).text, "NOT FOR THIS SYSTEM");
+    for (const auto& r : site.requests()) EXPECT_EQ(r.path.find("games/demo/"), std::string::npos) << r.path;
+
+    // The primary button is LOOK again, not a CHECKING that can't be pressed.
+    site.clearLog();
+    click(kPrimary.x, kPrimary.y);
+    ASSERT_TRUE(framesUntil([&] { return !app.checking; }));
+    const auto requests = site.requests();
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                            [](const auto& r) { return r.path.ends_with("launcher/library.json"); }));
 }
 
 TEST_F(LibraryScreenFlow, RemoveAsksFirstAndKeepItEscapeOrAnotherCardCancel) {

@@ -24,6 +24,15 @@ constexpr PointF kTheLog{540, 258};
 constexpr PointF kLicences{330, 325};
 constexpr PointF kUninstallLink{30, 325};
 
+// A folder that goes, with what it holds, when the test ends.
+struct RemovedAtEnd {
+    fs::path folder;
+    ~RemovedAtEnd() {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+};
+
 class SettingsScreen : public test::ScreenTest {
 protected:
     void SetUp() override {
@@ -198,6 +207,45 @@ TEST_F(SettingsScreen, ButtonsAndLinksHandTheirTargetsToTheSystem) {
         EXPECT_EQ(test::readFile(app.dataFolder / "licenses" / name), text) << name;
     }
     EXPECT_EQ(names.size(), 4u);
+}
+
+// UPDATE LAUNCHER on the installed copy moves the running program aside (".old") and puts the new
+// one at the installed name. Until RESTART LAUNCHER this run is still the installed launcher: it
+// still offers the uninstall, which removes the install folder it runs from.
+TEST_F(SettingsScreen, TheInstalledCopyStaysInstalledAfterItsUpdate) {
+#ifndef BW_TEST_HOOKS
+    GTEST_SKIP() << "needs a build with BW_TEST_HOOKS=ON to point the launcher at the test site";
+#endif
+    // The installed program is a second name of this test program, in a home beside it, so that
+    // the link lies on the same file system.
+    const fs::path self = platform::currentExePath();
+    const fs::path installHome = self.parent_path() / ("bw-installed-home-" + std::to_string(::getpid()));
+    const RemovedAtEnd removeHome{installHome};
+    test::ScopedEnv homeEnv("HOME", installHome.string());
+    fs::create_directories(platform::installDir());
+    std::error_code ec;
+    fs::create_hard_link(self, platform::installedExePath(), ec);
+    if (ec) GTEST_SKIP() << "no hard link to the test program here: " << ec.message();
+    app.installedCopy = platform::isInstalled();  // what start-up finds
+    ASSERT_TRUE(app.installedCopy);
+
+    test::HttpsSite site;
+    test::ScopedEnv base("BW_TEST_SITE_BASE", site.url(""));
+    const std::string zip = test::zipBytes({{"BRAMWICK Launcher", "#!/bin/sh\n"}});
+    site.put("launcher/launcher-1.2.0.zip", zip);
+    app.launcherOffer = Manifest{"1.2.0", "launcher-1.2.0.zip", platform::sha256Hex(zip), zip.size(), ""};
+    frame();
+    clickAt(kLauncherAction);  // UPDATE LAUNCHER
+    ASSERT_EQ(app.jobKind, JobKind::LauncherUpdate);
+    ASSERT_TRUE(framesUntil([&] { return !app.job; }));
+    ASSERT_TRUE(app.launcherReady) << app.status;
+    ASSERT_FALSE(platform::isInstalled());  // the running image is the ".old" file now
+
+    clickAt(kUninstallLink);
+    ASSERT_EQ(app.screen, launcher::UninstallScreen);
+    uninstallLauncher(app);
+    EXPECT_FALSE(fs::exists(platform::installDir()));
+    EXPECT_TRUE(fs::exists(self));
 }
 
 TEST_F(SettingsScreen, ARestartThatFailsKeepsTheLauncherRunning) {
