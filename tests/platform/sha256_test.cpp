@@ -5,6 +5,7 @@
 
 #include "platform/scratch_folder.hpp"
 #include "platform/sha256_blocks.hpp"
+#include "support/permission_checks.hpp"
 
 using namespace bw::platform;
 
@@ -82,9 +83,8 @@ TEST(Sha256, OnlyRegularFilesHaveADigest) {
     EXPECT_EQ(sha256File("/proc/self/mem"), "");
     bw::test::writeFile(scratch / "secret", "x");
     std::filesystem::permissions(scratch / "secret", std::filesystem::perms::none);
-    if (::geteuid() != 0) {
-        EXPECT_EQ(sha256File(scratch / "secret"), "");
-    }
+    const bw::test::HeldToPermissions asAnyone;  // root too, as CI runs
+    EXPECT_EQ(sha256File(scratch / "secret"), "");
 }
 
 }  // namespace
