@@ -29,7 +29,10 @@ std::vector<std::string>& commandSlot() {
 
 std::vector<std::string> dialogCommand() {
     std::lock_guard guard(commandLock);
-    if (commandSlot().empty()) return {"zenity", "--file-selection", "--directory"};
+    // Without a title zenity calls its window "zenity"; the one chooser the launcher opens is for
+    // the folder its new games go in.
+    if (commandSlot().empty())
+        return {"zenity", "--file-selection", "--directory", "--title=BRAMWICK Launcher: choose where new games go"};
     return commandSlot();
 }
 

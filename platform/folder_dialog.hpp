@@ -13,7 +13,8 @@ namespace bw::platform {
 using FolderDialogCallback = void (*)(void* userdata, const char* const* filelist, int filter);
 
 // The dialog program and its arguments; "--filename=<start folder>/" is added last. An empty
-// vector goes back to {"zenity", "--file-selection", "--directory"}. Tests put a fake in place.
+// vector goes back to zenity choosing one folder, titled for the games folder. Tests put a fake
+// in place.
 void setFolderDialogCommand(std::vector<std::string> argv);
 
 // The dialogs a program has open. Each shown dialog answers exactly once; dialogs still open when

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +11,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/app.hpp"
 #include "app/check.hpp"
@@ -22,9 +20,10 @@
 #include "app/thread_start.hpp"
 #include "launcher/receipt.hpp"
 #include "platform/folders.hpp"
-#include "platform/sha256/sha256.hpp"
+#include "platform/sha256.hpp"
 #include "tests/support/https_site.hpp"
 #include "tests/support/https_site_fixture.hpp"
+#include "tests/support/wait_until.hpp"
 #include "tests/support/zip_writer.hpp"
 
 namespace bw::test {
@@ -76,16 +75,12 @@ inline void prepareApp(launcher::App& app, const fs::path& dataFolder) {
     app.store = std::make_unique<launcher::Store>(dataFolder, dataFolder / "games", &app.fetcher);
 }
 
-// Runs frames' worth of posted work until `done` holds; false when it didn't within the time.
-inline bool drainUntil(launcher::App& app, const std::function<bool()>& done,
-                       std::chrono::milliseconds limit = std::chrono::seconds(30)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    for (;;) {
+// Runs frames' worth of posted work until `done` holds; false when it never did.
+inline bool drainUntil(launcher::App& app, const std::function<bool()>& done) {
+    return waitUntil([&] {
         launcher::drainPosts(app);
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+        return done();
+    });
 }
 
 // A game on the site: its zip (a program that exits 0) and its linux manifest.

@@ -137,11 +137,11 @@ TEST_F(Check, StopEndsASlowFetchAndNothingMoreIsPosted) {
     site->drip("/launcher/library.json", 100, 20);  // would take 40 s
     useLibrary({{"demo", "DEMO", demo.manifestUrl}});
     checkAll(app, true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(test::waitUntil([&] { return !site->requests().empty(); }));  // the library is on its way
     stopCheck(app);
     EXPECT_FALSE(app.checkThread.joinable());
     EXPECT_FALSE(app.checking);
-    test::drainUntil(app, [] { return false; }, std::chrono::milliseconds(100));
+    launcher::drainPosts(app);  // all the thread ever posted: it has been joined
     EXPECT_EQ(game("demo").checkState, Checking);  // no manifest result came
     EXPECT_TRUE(app.launcherLine.empty());
     for (const auto& r : site->requests()) EXPECT_NE(r.path, "/games/demo/latest-linux.json");
@@ -192,7 +192,7 @@ TEST_F(Check, UninstallStopsTheCheckAndLeavesTheDataFolderClean) {
     EXPECT_GT(app.quitAt, 0u);
     EXPECT_TRUE(app.checkStop && *app.checkStop);
     stopCheck(app);
-    test::drainUntil(app, [] { return false; }, std::chrono::milliseconds(100));
+    launcher::drainPosts(app);  // all the joined thread posted
     logLine("closed");
     EXPECT_FALSE(std::filesystem::exists(home.dataFolder()));  // nothing came back into it
 }

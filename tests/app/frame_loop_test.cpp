@@ -9,6 +9,8 @@
 
 #include "tests/app/app_fixture.hpp"
 #include "platform/process.hpp"
+#include "tests/support/run_program.hpp"
+#include "tests/support/wait_until.hpp"
 
 namespace bw::launcher {
 namespace {
@@ -150,7 +152,8 @@ TEST(PollGames, TwoGamesEndingTogetherLeaveTheLaterStatus) {
         game.running = true;
         app.games.push_back(game);
     }
-    ::usleep(300000);  // both have ended before the frame looks
+    // Both have ended before the frame looks.
+    ASSERT_TRUE(test::waitUntil([&] { return test::hasEnded(app.games[0].process) && test::hasEnded(app.games[1].process); }));
     pollGames(app);
     EXPECT_EQ(app.status, "B closed.");
     EXPECT_EQ(home.log().find("A closed.") != std::string::npos, true);
@@ -191,11 +194,9 @@ TEST(RunLoop, APostWakesTheWaitingLoopUntilShutDown) {
     App app;
     app.quit = true;
     runLoop(app);  // one frame, which leaves the loop's wake-up on the queue
-    std::thread poster([posts = app.posts] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        posts->post([](App&) {});
-    });
-    // Without the wake-up nothing would come for the whole minute.
+    std::thread poster([posts = app.posts] { posts->post([](App&) {}); });
+    // Without the wake-up nothing would come for the whole minute; a post that lands before the
+    // wait begins leaves the same event for it.
     EXPECT_EQ(SDL_WaitEventTimeout(nullptr, 60000), 1);
     poster.join();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -5,10 +5,10 @@
 #include <sys/wait.h>
 
 #include <chrono>
-#include <thread>
 
 #include "tests/app/screen_harness.hpp"
 #include "tests/support/run_program.hpp"
+#include "tests/support/wait_until.hpp"
 
 namespace bw::launcher {
 namespace {
@@ -18,15 +18,17 @@ using namespace std::chrono_literals;
 
 // The program's exit code, or none when it hasn't ended within the limit (it is then killed).
 std::optional<int> waitWithin(pid_t pid, std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
+    std::optional<int> code;
+    const bool ended = test::waitUntil([&] {
         int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::this_thread::sleep_for(50ms);
+        if (::waitpid(pid, &status, WNOHANG) == pid) code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return code.has_value();
+    }, limit);
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        test::waitProgram(pid);
     }
-    ::kill(pid, SIGKILL);
-    test::waitProgram(pid);
-    return std::nullopt;
+    return code;
 }
 
 // Starts the launcher with a named pipe at `name` in its data folder and waits for it to draw its

@@ -17,12 +17,12 @@
 #include "app/startup.hpp"
 #include "tests/app/app_fixture.hpp"
 #include "tests/support/run_program.hpp"
+#include "tests/support/wait_until.hpp"
 
 namespace bw::launcher {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 constexpr const char* kInnerFlag = "BW_APP_XVFB_INNER";
 
@@ -49,7 +49,7 @@ TEST(LauncherUnderXvfb, EndToEnd) {
     // X11 and the GL driver keep allocations to the end of the process; leaks of our own code are
     // found by every other test.
     ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    const pid_t pid = test::startProgram({"timeout", "90", "xvfb-run", "-a", "-s", "-screen 0 1280x720x24",
+    const pid_t pid = test::startProgram({"timeout", "240", "xvfb-run", "-a", "-s", "-screen 0 1280x720x24",
                                           selfPath().string(), "--gtest_filter=LauncherUnderXvfb.Inner"},
                                          -1, fd, true);
     ::unsetenv(kInnerFlag);
@@ -74,16 +74,12 @@ public:
         auto promise = std::make_shared<std::promise<R>>();
         auto future = promise->get_future();
         posts_->post([promise, f](App& app) { promise->set_value(f(app)); });
-        if (future.wait_for(10s) != std::future_status::ready) throw std::runtime_error("the UI thread didn't answer");
+        if (future.wait_for(test::kPatience) != std::future_status::ready)
+            throw std::runtime_error("the UI thread didn't answer");
         return future.get();
     }
-    bool waitFor(const std::function<bool(App&)>& done, std::chrono::seconds limit = 30s) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            if (ask(done)) return true;
-            std::this_thread::sleep_for(30ms);
-        }
-        return false;
+    bool waitFor(const std::function<bool(App&)>& done) {
+        return test::waitUntil([&] { return ask(done); });
     }
 
 private:
@@ -119,7 +115,7 @@ TEST(LauncherUnderXvfb, Inner) {
     int secondInstance = -1;
     std::thread driver([&] {
         auto posts = started.get_future();
-        if (posts.wait_for(30s) != std::future_status::ready) {
+        if (posts.wait_for(test::kPatience) != std::future_status::ready) {
             ADD_FAILURE() << "the launcher didn't start";
             return;
         }
@@ -137,7 +133,7 @@ TEST(LauncherUnderXvfb, Inner) {
             down.type = SDL_KEYDOWN;
             down.key.keysym.sym = SDLK_DOWN;
             pushEvent(down);
-            EXPECT_TRUE(d.waitFor([](App& app) { return app.selected == 1; }, 5s));
+            EXPECT_TRUE(d.waitFor([](App& app) { return app.selected == 1; }));
 
             // INSTALL, watched while it downloads, then CANCEL.
             d.ask([](App& app) {

@@ -7,12 +7,10 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <variant>
 
 #include "app/app.hpp"
@@ -23,6 +21,7 @@
 #include "render/colour.hpp"
 #include "render/content_source_loaders.hpp"
 #include "tests/render/software_canvas.hpp"
+#include "tests/support/wait_until.hpp"
 
 namespace bw::test {
 
@@ -129,15 +128,12 @@ protected:
         frame();
     }
 
-    // Runs frames until `done` holds; false when it didn't within the time.
-    bool framesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        for (;;) {
+    // Runs frames until `done` holds; false when it never did.
+    bool framesUntil(const std::function<bool()>& done) {
+        return test::waitUntil([&] {
             frame();
-            if (done()) return true;
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+            return done();
+        });
     }
 
     // The last frame's canvas, read back at its texture size.

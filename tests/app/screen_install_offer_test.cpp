@@ -120,7 +120,7 @@ TEST_F(SelfInstall, InstallFromABuildStartFromTheMenuUninstallFromTheEntry) {
 
     // From the build: INSTALL. The installed copy takes over, draws its library and (as scripted) ends.
     EXPECT_EQ(run({program.string()}, "2:130," + std::to_string(y + 4), home.root() / "installed.png"), 0);
-    ASSERT_TRUE(framesUntil([&] { return closedCount() == 2; }, 30s)) << home.log();
+    ASSERT_TRUE(framesUntil([&] { return closedCount() == 2; })) << home.log();
     const fs::path installed = platform::installedExePath();
     struct stat info{};
     ASSERT_EQ(::stat(installed.c_str(), &info), 0);

@@ -197,7 +197,7 @@ TEST_F(SettingsScreen, ButtonsAndLinksHandTheirTargetsToTheSystem) {
         std::sort(lines.begin(), lines.end());
         return lines;
     };
-    ASSERT_TRUE(framesUntil([&] { return openedLines().size() >= expected.size(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(framesUntil([&] { return openedLines().size() >= expected.size(); }));
     EXPECT_EQ(openedLines(), expected);
     EXPECT_EQ(app.screen, launcher::SettingsScreen);
 

@@ -16,7 +16,6 @@ namespace bw::launcher {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 // The body is two lines; the games option and its list follow it.
 constexpr PointF kGamesOption{123, 160};
@@ -76,8 +75,9 @@ TEST_F(UninstallScreen, GamesGoUnlessRunningAndTheLauncherEndsAfterItsFarewell) 
 
     clickAt(kGamesOption);
     EXPECT_TRUE(app.removeGames);
-    const auto clicked = std::chrono::steady_clock::now();
+    const std::uint64_t clicked = SDL_GetTicks64();
     clickAt(kUninstallWithGames);
+    const std::uint64_t uninstalled = SDL_GetTicks64();
     ASSERT_TRUE(app.uninstalled);
 
     EXPECT_FALSE(fs::exists(app.dataFolder / "games" / "gone"));
@@ -86,13 +86,14 @@ TEST_F(UninstallScreen, GamesGoUnlessRunningAndTheLauncherEndsAfterItsFarewell) 
     EXPECT_TRUE(fs::exists(app.dataFolder / "receipts" / "stays.json"));  // its record stays with it
     expectLauncherGone();
 
-    // The farewell has no buttons: KEEP IT's old place does nothing, and the end comes 1.5 s on.
+    // The farewell has no buttons: KEEP IT's old place does nothing, and the end comes 1.5 s after
+    // the uninstall, on the frame loop's clock, and not before.
+    EXPECT_GE(app.quitAt, clicked + 1500);
+    EXPECT_LE(app.quitAt, uninstalled + 1500);
     clickAt({260, 206});
     EXPECT_EQ(app.screen, launcher::UninstallScreen);
-    ASSERT_TRUE(framesUntil([&] { return app.quit; }, 5s));
-    const auto waited = std::chrono::steady_clock::now() - clicked;
-    EXPECT_GE(waited, 1400ms);
-    EXPECT_LT(waited, 3s);
+    ASSERT_TRUE(framesUntil([&] { return app.quit; }));
+    EXPECT_GT(SDL_GetTicks64(), app.quitAt);
     EXPECT_FALSE(fs::exists(app.dataFolder / "launcher.log"));  // nothing writes into it again
 }
 

@@ -29,7 +29,7 @@ bool toolsInstalled() {
 constexpr const char* kShowClass = R"(
 "$1" --portable &
 launcher=$!
-for i in $(seq 300); do
+for i in $(seq 600); do  # a minute at least: the window of a sanitised build on a loaded machine
   window=$(xwininfo -root -tree | awk '/"BRAMWICK Launcher [0-9.]*"/ { print $1; exit }')
   if [ -n "$window" ] && shown=$(xprop -id "$window" WM_CLASS 2>/dev/null); then
     case "$shown" in WM_CLASS*=*) echo "$shown"; break ;; esac
@@ -52,7 +52,7 @@ TEST(WindowClass, TheMenuEntryNamesTheClassTheWindowGets) {
     ASSERT_GE(fd, 0);
     // X11 keeps allocations to the end of the process; the launcher's own leaks are other tests' job.
     ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    const pid_t pid = test::startProgram({"timeout", "90", "xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "sh",
+    const pid_t pid = test::startProgram({"timeout", "240", "xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "sh",
                                           script.string(), program.string()},
                                          -1, fd, true);
     ::unsetenv("ASAN_OPTIONS");

@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "platform/folders.hpp"
 #include "platform/process.hpp"
 #include "tests/platform/run_tool.hpp"
 #include "tests/platform/scratch_home.hpp"
+#include "tests/support/wait_until.hpp"
 
 namespace fs = std::filesystem;
 using namespace bw::platform;
@@ -44,10 +43,7 @@ TEST_F(ExeSwap, NewProgramRunsAndTheOldOneWaitsAside) {
     ASSERT_TRUE(started) << started.error();
     ProcessHandle process = *started;
     std::optional<std::uint32_t> code;
-    for (int i = 0; i < 2000 && !code; ++i) {
-        code = pollProcess(process);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    bw::test::waitUntil([&] { return (code = pollProcess(process)).has_value(); });
     EXPECT_EQ(code, 7u);
 
     removeOldLauncherExe();

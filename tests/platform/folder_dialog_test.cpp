@@ -1,16 +1,22 @@
 // The folder dialog layer with fake dialog programs: what each way of ending means, the start
-// folder handed over, a missing program, and dialogs ended when their owner goes.
+// folder and the title handed over, a missing program, and dialogs ended when their owner goes.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/folder_dialog.hpp"
 #include "tests/platform/scratch_folder.hpp"
+#include "tests/platform/scratch_home.hpp"
+#include "tests/support/wait_until.hpp"
 
 namespace bw::platform {
 namespace {
@@ -35,16 +41,29 @@ class FolderDialog : public ::testing::Test {
 protected:
     void TearDown() override { setFolderDialogCommand({}); }
 
-    // Runs one dialog whose program is the given shell script, starting in `start`.
-    Answer ask(const std::string& script, const std::string& start = "/home/player/Games") {
-        const fs::path program = scratch / "dialog.sh";
+    // Writes a shell script as the program `name` in the scratch folder.
+    fs::path writeProgram(const std::string& name, const std::string& script) {
+        const fs::path program = scratch / name;
         test::writeFile(program, "#!/bin/sh\n" + script + "\n");
         fs::permissions(program, fs::perms(0755));
-        setFolderDialogCommand({program.string()});
+        return program;
+    }
+
+    // Runs one dialog whose program is the given shell script, starting in `start`.
+    Answer ask(const std::string& script, const std::string& start = "/home/player/Games") {
+        setFolderDialogCommand({writeProgram("dialog.sh", script).string()});
+        return answerFrom(start);
+    }
+
+    // Shows one dialog with the command as it is set and waits for its answer.
+    Answer answerFrom(const std::string& start) {
         std::promise<Answer> answer;
         auto future = answer.get_future();
         dialogs.show(record, &answer, start);
-        EXPECT_EQ(future.wait_for(10s), std::future_status::ready);
+        if (future.wait_for(test::kPatience) != std::future_status::ready) {
+            ADD_FAILURE() << "the dialog never answered";
+            dialogs.closeAll();
+        }
         return future.get();
     }
 
@@ -74,35 +93,54 @@ TEST_F(FolderDialog, OpensInTheStartFolder) {
     EXPECT_EQ(ask("printf '%s|' \"$@\"", "/home/player/My Games"), Answer(std::vector<std::string>{"--filename=/home/player/My Games/|"}));
 }
 
+// The system's own dialog, found on PATH as zenity is: one folder, and a window title that says
+// what the folder is for (zenity's own would be "zenity").
+TEST_F(FolderDialog, TheSystemDialogAsksForTheGamesFolder) {
+    test::ScratchHome home;
+    writeProgram("zenity", "printf '%s|' \"$@\"");
+    home.setEnv("PATH", scratch.path().string() + ":" + std::getenv("PATH"));
+    setFolderDialogCommand({});
+    EXPECT_EQ(answerFrom("/home/player/Games"),
+              Answer(std::vector<std::string>{"--file-selection|--directory|--title=BRAMWICK Launcher: choose where new games go|"
+                                              "--filename=/home/player/Games/|"}));
+}
+
 TEST_F(FolderDialog, AMissingProgramFails) {
     setFolderDialogCommand({(scratch / "no-such-dialog").string()});
     std::promise<Answer> answer;
     dialogs.show(record, &answer, "/");
     auto future = answer.get_future();
-    ASSERT_EQ(future.wait_for(10s), std::future_status::ready);
+    ASSERT_EQ(future.wait_for(test::kPatience), std::future_status::ready);
     EXPECT_EQ(future.get(), std::nullopt);
 }
 
+// Ended, they answer as failed dialogs; a dialog that ran its course would have answered
+// "nothing chosen" a minute later.
 TEST_F(FolderDialog, OpenDialogsEndWithTheirOwner) {
-    const fs::path program = scratch / "slow.sh";
-    test::writeFile(program, "#!/bin/sh\nexec sleep 60\n");
-    fs::permissions(program, fs::perms(0755));
-    setFolderDialogCommand({program.string()});
+    const fs::path started = scratch / "started";
+    setFolderDialogCommand({writeProgram("slow.sh", "echo $$ >> '" + started.string() + "'\nexec sleep 60").string()});
     std::promise<Answer> first, second;
-    const auto started = std::chrono::steady_clock::now();
+    std::vector<pid_t> pids;
     {
         FolderDialogs owner;
         owner.show(record, &first, "/");
         owner.show(record, &second, "/");
-        std::this_thread::sleep_for(100ms);  // both dialogs up
+        ASSERT_TRUE(test::waitUntil([&] {
+            const std::string text = test::readFile(started);
+            if (text.empty() || text.back() != '\n') return false;  // a line still being written
+            std::istringstream lines(text);
+            pids.clear();
+            for (pid_t pid; lines >> pid;) pids.push_back(pid);
+            return pids.size() == 2;
+        })) << "both dialogs up";
         FolderDialogs moved(std::move(owner));  // the open dialogs go with a move
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
     for (auto* answer : {&first, &second}) {
         auto future = answer->get_future();
         ASSERT_EQ(future.wait_for(0s), std::future_status::ready);
         EXPECT_EQ(future.get(), std::nullopt);
     }
+    for (const pid_t pid : pids) EXPECT_NE(::kill(pid, 0), 0) << "dialog " << pid << " still there";
 }
 
 }  // namespace

@@ -18,11 +18,10 @@
 
 #include "platform/https_client.hpp"
 #include "tests/support/https_site_fixture.hpp"
+#include "tests/support/wait_until.hpp"
 
 namespace bw::platform {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 class HttpsGet : public test::HttpsSiteTest {};
 
@@ -162,46 +161,18 @@ TEST(HttpsEscape, OnlyThePathAndQueryAreEscaped) {
     }
 }
 
-class HttpsTimeout : public HttpsGet {
-protected:
-    void SetUp() override {
-        HttpsGet::SetUp();
-        setHttpsTimeouts({std::chrono::seconds(5), std::chrono::seconds(1)});
-    }
-    void TearDown() override { setHttpsTimeouts({}); }
-};
-
-TEST_F(HttpsTimeout, ASilentServerEndsTheRequest) {
-    site->put("slow.json", std::string(100000, 's'));
-    site->silent("/silent.json");
-    site->stallAfter("/slow.json", 1000);
-    struct Case {
-        const char* path;
-        const char* message;
-    };
-    for (Case c : {Case{"silent.json", "can't reach the server"}, Case{"slow.json", "the download broke off"}}) {
-        SCOPED_TRACE(c.path);
-        Clock::time_point start = Clock::now();
-        EXPECT_EQ(httpsGet(site->url(c.path)).error(), c.message);
-        // Ended by the one-second stall limit (libcurl averages the speed over five seconds, so a
-        // stall after some data ends a few seconds later), not by the launcher's 30-second one.
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(15));
-    }
-}
-
 TEST_F(HttpsGet, AStopEndsARequestThatIsStillWaiting) {
     // The launcher's own time-outs (60 s to connect, 30 s of silence) stay in force: only the stop
     // can end this in time.
     site->silent("/silent.json");
     std::atomic<bool> stop = false;
     std::thread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The request is under way once the site has read it; a time-out would answer otherwise.
+        EXPECT_TRUE(test::waitUntil([&] { return !site->requests().empty(); }));
         stop = true;
     });
-    const Clock::time_point start = Clock::now();
     const ChunkFunction ignore = [](const char*, std::uint64_t, std::uint64_t) { return true; };
     EXPECT_EQ(httpsRequest(site->url("silent.json"), ignore, 0, nullptr, [&] { return !stop; }), "stopped");
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(20));
     stopper.join();
 }
 
@@ -247,7 +218,7 @@ public:
 private:
     void serveOne() {
         pollfd wait{listener_, POLLIN, 0};
-        if (poll(&wait, 1, 30000) <= 0) return;
+        if (poll(&wait, 1, test::kPatienceMs) <= 0) return;
         const int client = accept(listener_, nullptr, nullptr);
         if (client < 0) return;
         std::string request;
@@ -316,10 +287,13 @@ TEST_F(HttpsFailureLog, TheLineNamesTheAddressAndWhatLibcurlSaw) {
          "Could not resolve host: bramwick-launcher.invalid"},
         {"untrusted certificate", site->url("gone.json"), [] { setExtraCaFile({}); }, "can't reach the server",
          "certificate"},
+        // Both end by the one-second stall limit set here, not by the launcher's 30-second one
+        // (libcurl averages the speed over five seconds, so a stall after data ends a few seconds
+        // later); libcurl's account names the limit.
         {"silent server", site->url("silent.json"), [] { setHttpsTimeouts({std::chrono::seconds(5), std::chrono::seconds(1)}); },
-         "can't reach the server", "too slow"},
+         "can't reach the server", "too slow. Less than 1 bytes/sec transferred the last 1 seconds"},
         {"stall mid-body", site->url("slow.json"), [] { setHttpsTimeouts({std::chrono::seconds(5), std::chrono::seconds(1)}); },
-         "the download broke off", "too slow"},
+         "the download broke off", "too slow. Less than 1 bytes/sec transferred the last 1 seconds"},
         {"proxy refuses the tunnel", "https://bramwick.test/library.json",
          [&] {
              proxy = std::make_unique<RefusingProxy>();

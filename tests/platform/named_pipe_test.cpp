@@ -1,18 +1,16 @@
 // Readers of the launcher's files facing a named pipe where a file should be: they refuse it at once
 // instead of waiting for a writer that may never come (a job thread stuck there can't be joined).
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <functional>
-#include <future>
+#include <optional>
 #include <string>
 
-#include "platform/sha256/sha256.hpp"
-#include "platform/zip/zip_unpack.hpp"
+#include "platform/sha256.hpp"
+#include "platform/zip_unpack.hpp"
 #include "tests/platform/scratch_folder.hpp"
+#include "tests/support/hostile_files.hpp"
 
 namespace bw::platform {
 namespace {
@@ -34,12 +32,10 @@ TEST(NamedPipe, FileReadersRefuseItWithoutWaitingForAWriter) {
         {"unzipTo", [&] { return unzipTo(pipe, scratch / "out").error(); }, "can't open " + pipe.string()},
     };
     for (const Case& c : cases) {
-        std::future<std::string> answer = std::async(std::launch::async, c.read);
-        const bool answered = answer.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-        // A reader stuck in its open is let go by a writer, so that a failure ends instead of hanging.
-        if (!answered) ::close(::open(pipe.c_str(), O_WRONLY));
-        EXPECT_TRUE(answered) << c.reader << " waited for a writer";
-        EXPECT_EQ(answer.get(), c.expected) << c.reader;
+        // A reader stuck in its open is let go once the wait gives up, so that a failure ends.
+        const std::optional<std::string> answer = test::answerPromptly(c.read, pipe);
+        ASSERT_TRUE(answer) << c.reader << " waited for a writer";
+        EXPECT_EQ(*answer, c.expected) << c.reader;
     }
 }
 

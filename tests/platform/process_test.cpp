@@ -7,12 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <thread>
 
 #include "platform/folders.hpp"
 #include "tests/platform/run_tool.hpp"
 #include "tests/platform/scratch_home.hpp"
+#include "tests/support/wait_until.hpp"
 
 namespace fs = std::filesystem;
 using namespace bw::platform;
@@ -21,14 +20,11 @@ using bw::test::writeScript;
 
 namespace {
 
-// Polls until the game ends (ten seconds at most); the code it ended with.
+// Polls until the game ends; the code it ended with, none when it never did.
 std::optional<std::uint32_t> pollUntilEnd(ProcessHandle& process) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (;;) {
-        if (auto code = pollProcess(process)) return code;
-        if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    std::optional<std::uint32_t> code;
+    bw::test::waitUntil([&] { return (code = pollProcess(process)).has_value(); });
+    return code;
 }
 
 TEST(Process, GameSeesTheMarkItsFolderAndNoDescriptors) {

@@ -7,13 +7,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/platform/scratch_folder.hpp"
+#include "tests/support/wait_until.hpp"
 
 extern char** environ;
 
@@ -52,14 +51,9 @@ inline ToolRun runTool(const std::vector<std::string>& argv, const std::filesyst
     return run;
 }
 
-// Waits up to ten seconds for a file to appear; detached programs write their answers into one.
+// Waits for a file to appear; detached programs write their answers into one.
 inline bool waitForFile(const std::filesystem::path& file) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!std::filesystem::exists(file)) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
+    return waitUntil([&] { return std::filesystem::exists(file); });
 }
 
 }  // namespace bw::test

@@ -1,5 +1,6 @@
 // Planting hostile things at a document's path, and waiting for a reader with a way out.
 #include "tests/support/hostile_files.hpp"
+#include "tests/support/wait_until.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -47,7 +48,7 @@ void plantHostile(const fs::path& file, Hostile kind, std::string_view document,
 bool waitPromptly(std::function<void()> read, const fs::path& file) {
     std::future<void> done = std::async(std::launch::async, std::move(read));
     // Generous: a loaded machine is slow, but a reader that waits for a writer waits for ever.
-    if (done.wait_for(std::chrono::seconds(20)) == std::future_status::ready) {
+    if (done.wait_for(kPatience) == std::future_status::ready) {
         done.get();
         return true;
     }

@@ -15,6 +15,7 @@
 
 #include "platform/https_client.hpp"
 #include "tests/support/run_program.hpp"
+#include "tests/support/wait_until.hpp"
 
 namespace bw::test {
 namespace {
@@ -62,7 +63,7 @@ std::uint16_t readPort(int fd) {
     std::string line;
     while (line.find('\n') == std::string::npos) {
         pollfd wait{fd, POLLIN, 0};
-        if (poll(&wait, 1, 20000) <= 0) throw std::runtime_error("the HTTPS test site didn't start");
+        if (poll(&wait, 1, kPatienceMs) <= 0) throw std::runtime_error("the HTTPS test site didn't start");
         char buffer[64];
         ssize_t got = read(fd, buffer, sizeof buffer);
         if (got <= 0) throw std::runtime_error("the HTTPS test site ended at start");

@@ -50,4 +50,12 @@ int runProgram(const std::vector<std::string>& argv) {
     return pid < 0 ? -1 : waitProgram(pid);
 }
 
+bool hasEnded(pid_t pid) {
+    siginfo_t info{};
+    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return info.si_pid == pid;
+}
+
 }  // namespace bw::test

@@ -20,4 +20,7 @@ int waitProgram(pid_t pid);
 // startProgram, then waitProgram; -1 when it couldn't be started.
 int runProgram(const std::vector<std::string>& argv);
 
+// Whether a child process has ended, without reaping it: whoever owns it still gets its status.
+bool hasEnded(pid_t pid);
+
 }  // namespace bw::test

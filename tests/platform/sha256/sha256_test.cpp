@@ -1,10 +1,11 @@
 // SHA-256 against published digests, across block and padding boundaries, and over files.
-#include "platform/sha256/sha256.hpp"
+#include "platform/sha256.hpp"
 
 #include <gtest/gtest.h>
 
 #include "tests/platform/scratch_folder.hpp"
-#include "platform/sha256/sha256_blocks.hpp"
+#include "platform/sha256_blocks.hpp"
+#include "tests/support/permission_checks.hpp"
 
 using namespace bw::platform;
 
@@ -82,9 +83,8 @@ TEST(Sha256, OnlyRegularFilesHaveADigest) {
     EXPECT_EQ(sha256File("/proc/self/mem"), "");
     bw::test::writeFile(scratch / "secret", "x");
     std::filesystem::permissions(scratch / "secret", std::filesystem::perms::none);
-    if (::geteuid() != 0) {
-        EXPECT_EQ(sha256File(scratch / "secret"), "");
-    }
+    const bw::test::HeldToPermissions asAnyone;  // root too, as CI runs
+    EXPECT_EQ(sha256File(scratch / "secret"), "");
 }
 
 }  // namespace

@@ -18,12 +18,12 @@
 #include "app/startup.hpp"
 #include "platform/https_client.hpp"
 #include "tests/support/run_program.hpp"
+#include "tests/support/wait_until.hpp"
 
 namespace bw::launcher {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 // demo_site.py as run.sh runs it: its stdin a pipe that ends it when closed, its two lines read.
 class DemoSiteProcess {
@@ -59,7 +59,7 @@ private:
         std::string text;
         while (std::count(text.begin(), text.end(), '\n') < count) {
             pollfd wait{fd, POLLIN, 0};
-            if (::poll(&wait, 1, 60000) <= 0) throw std::runtime_error("the demo site didn't start: " + text);
+            if (::poll(&wait, 1, test::kPatienceMs) <= 0) throw std::runtime_error("the demo site didn't start: " + text);
             char buffer[256];
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
             if (got <= 0) throw std::runtime_error("the demo site ended at start: " + text);
@@ -91,7 +91,7 @@ TEST(DemoSite, TheLauncherReadsItInstallsPlaysAndUpdatesAGame) {
 
     // The check reads the site's library: the same four games, each on offer for free.
     checkAll(app, true);
-    ASSERT_TRUE(test::drainUntil(app, [&] { return !app.checking; }, 60s));
+    ASSERT_TRUE(test::drainUntil(app, [&] { return !app.checking; }));
     std::vector<std::string> onSite;
     for (const Game& game : app.games) {
         onSite.push_back(game.entry.id);
@@ -107,7 +107,7 @@ TEST(DemoSite, TheLauncherReadsItInstallsPlaysAndUpdatesAGame) {
     const std::string id = builtIn.front();
     const std::string title = displayTitle(findGame(app, id)->entry.title);
     startJob(app, JobKind::Install, id);
-    ASSERT_TRUE(test::drainUntil(app, [&] { return !app.job; }, 60s));
+    ASSERT_TRUE(test::drainUntil(app, [&] { return !app.job; }));
     EXPECT_EQ(app.status, title + " is installed and checked. PLAY when you're ready.");
     ASSERT_TRUE(findGame(app, id)->installed());
 
@@ -118,20 +118,19 @@ TEST(DemoSite, TheLauncherReadsItInstallsPlaysAndUpdatesAGame) {
     ::unsetenv("SDL_VIDEODRIVER");
     ::unsetenv("ASAN_OPTIONS");
     EXPECT_EQ(app.status, title + " is running.");
-    const auto end = std::chrono::steady_clock::now() + 60s;
-    while (findGame(app, id)->running && std::chrono::steady_clock::now() < end) {
+    test::waitUntil([&] {
         pollGames(app);
-        std::this_thread::sleep_for(50ms);
-    }
+        return !findGame(app, id)->running;
+    });
     EXPECT_EQ(app.status, title + " closed.");
 
     // The site released the next version once the zip was fetched: a check offers it as an UPDATE.
     checkAll(app, false);
-    ASSERT_TRUE(test::drainUntil(app, [&] { return !app.checking; }, 60s));
+    ASSERT_TRUE(test::drainUntil(app, [&] { return !app.checking; }));
     EXPECT_EQ(findGame(app, id)->offered.version, "1.0.1");
     EXPECT_EQ(gameBadge(app, *findGame(app, id)).text, "UPDATE READY");
     startJob(app, JobKind::Update, id);
-    ASSERT_TRUE(test::drainUntil(app, [&] { return !app.job; }, 60s));
+    ASSERT_TRUE(test::drainUntil(app, [&] { return !app.job; }));
     EXPECT_EQ(app.status, title + " is updated to 1.0.1. Saves and settings are where they were.");
     EXPECT_EQ(test::readFile(findGame(app, id)->receipt->dir / "data" / "title.txt"),
               findGame(app, id)->entry.title + "\n1.0.1\n");

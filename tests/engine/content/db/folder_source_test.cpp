@@ -16,6 +16,7 @@
 #include "engine/content/db/folder_source.hpp"
 #include "schema/schema_testing.hpp"
 #include "tests/engine/content/loading_findings.hpp"
+#include "tests/support/permission_checks.hpp"
 
 namespace bw {
 namespace {
@@ -159,7 +160,7 @@ TEST_F(FolderSourceTest, FilesThatCannotBeReadComeBackEmpty) {
 
     write(game_ / "tiles" / "locked.json", R"({"schemaVersion": 1, "id": "locked"})");
     fs::permissions(game_ / "tiles" / "locked.json", fs::perms::none);
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    const test::HeldToPermissions asAnyone;  // root too, as CI runs
     EXPECT_EQ(source.list("tiles"), Lines{"locked.json"});
     EXPECT_EQ(source.read("tiles/locked.json"), std::string());
 }
