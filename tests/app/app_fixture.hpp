@@ -20,7 +20,7 @@
 #include "app/thread_start.hpp"
 #include "launcher/receipt.hpp"
 #include "platform/folders.hpp"
-#include "platform/sha256.hpp"
+#include "platform/sha256/sha256.hpp"
 #include "tests/support/https_site.hpp"
 #include "tests/support/https_site_fixture.hpp"
 #include "tests/support/wait_until.hpp"

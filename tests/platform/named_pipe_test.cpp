@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/sha256.hpp"
-#include "platform/zip_unpack.hpp"
+#include "platform/sha256/sha256.hpp"
+#include "platform/zip/zip_unpack.hpp"
 #include "tests/platform/scratch_folder.hpp"
 #include "tests/support/hostile_files.hpp"
 

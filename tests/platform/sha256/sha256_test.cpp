@@ -1,10 +1,10 @@
 // SHA-256 against published digests, across block and padding boundaries, and over files.
-#include "platform/sha256.hpp"
+#include "platform/sha256/sha256.hpp"
 
 #include <gtest/gtest.h>
 
 #include "tests/platform/scratch_folder.hpp"
-#include "platform/sha256_blocks.hpp"
+#include "platform/sha256/sha256_blocks.hpp"
 #include "tests/support/permission_checks.hpp"
 
 using namespace bw::platform;
