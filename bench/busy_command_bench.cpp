@@ -5,8 +5,8 @@
 //   pipeline (validation, the applier, the steps after it);
 // - a raider's turn walking at a player across the map in a battle;
 // - a companion catching up with its leader from far behind (the companion stage of the tick).
-// Target: each at most 1.5 times its findPath. The commands alternate between two starts or two
-// targets, so that nothing is found again from the command before.
+// Target: each at most 1.5 times its findPath. The commands go round eight starts or eight targets,
+// more than the ways kept between commands, so that no command finds its way kept from another.
 // Last, random play: commands of every kind with random arguments from every player, a world tick
 // between two commands; the mean command under 1 ms and none over 16 ms (a frame at 60 Hz).
 #include <benchmark/benchmark.h>
@@ -98,8 +98,10 @@ bw::Entity& playerOf(bw::GameState& state, std::uint8_t player) { return *state.
 
 // Player 0 stands at the far end of its round, by the bottom of the map.
 constexpr bw::TilePos kFarStart{100, 470};
-const bw::TilePos kMoveTargets[2] = {{20, 9}, {30, 9}};
-const char* const kInteractTargets[2] = {"lamp_0", "lamp_1"};
+constexpr std::size_t kRound = 8;
+const bw::TilePos kMoveTargets[kRound] = {{20, 9}, {30, 9}, {40, 9}, {50, 9}, {60, 9}, {70, 9}, {80, 9}, {90, 9}};
+const char* const kInteractTargets[kRound] = {"lamp_0", "lamp_1", "lamp_2", "lamp_3",
+                                              "lamp_4", "lamp_5", "lamp_6", "lamp_7"};
 
 bw::GameState farGame() {
     bw::GameState state = busyState();
@@ -112,7 +114,7 @@ void BM_FarMoveTo(benchmark::State& st) {
     bw::GameState state = farGame();
     std::size_t turn = 0;
     for (auto _ : st) {
-        const bw::MoveTo command{kMoveTargets[turn++ % 2]};
+        const bw::MoveTo command{kMoveTargets[turn++ % kRound]};
         benchmark::DoNotOptimize(bw::applyCommand(state, db, command, 0));
     }
     st.counters["path_cells"] = static_cast<double>(playerOf(state, 0).path.size());
@@ -124,7 +126,7 @@ void BM_FarInteract(benchmark::State& st) {
     bw::GameState state = farGame();
     std::size_t turn = 0;
     for (auto _ : st) {
-        const bw::Interact command{kInteractTargets[turn++ % 2]};
+        const bw::Interact command{kInteractTargets[turn++ % kRound]};
         benchmark::DoNotOptimize(bw::applyCommand(state, db, command, 0));
     }
     st.counters["path_cells"] = static_cast<double>(playerOf(state, 0).path.size());
@@ -149,7 +151,7 @@ void timeSearches(benchmark::State& st, const std::vector<Search>& searches) {
 void BM_FindPathForCommand(benchmark::State& st, bool interact) {
     const bw::ContentDB& db = busyContent();
     std::vector<Search> searches;
-    for (std::size_t n = 0; n < 2; ++n) {
+    for (std::size_t n = 0; n < kRound; ++n) {
         bw::GameState state = farGame();
         const bw::Command command =
             interact ? bw::Command{bw::Interact{kInteractTargets[n]}} : bw::Command{bw::MoveTo{kMoveTargets[n]}};
@@ -169,11 +171,11 @@ BENCHMARK_CAPTURE(BM_FindPathForCommand, move_to, false)->Repetitions(5)->Unit(b
 BENCHMARK_CAPTURE(BM_FindPathForCommand, interact, true)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 // A raider in the camp at the bottom right takes its turn against the players up by the top; it
-// stands in turn on one of two cells.
+// stands in turn on one of eight cells.
 struct RaiderTurn {
     bw::GameState state;
     std::uint32_t raider = 0;
-    bw::TilePos starts[2];
+    bw::TilePos starts[kRound];
 };
 
 RaiderTurn raiderTurn() {
@@ -185,8 +187,8 @@ RaiderTurn raiderTurn() {
     for (const bw::Entity& entity : state.entities)
         if (entity.instance == "raider_0") made.raider = entity.id;
     const bw::TilePos camp = state.findEntity(made.raider)->pos;
-    made.starts[0] = {camp.x - 2, camp.y - 2};
-    made.starts[1] = {camp.x - 3, camp.y - 2};
+    for (std::size_t n = 0; n < kRound; ++n)
+        made.starts[n] = {camp.x - 2 - static_cast<std::int32_t>(n), camp.y - 2};
     return made;
 }
 
@@ -197,7 +199,7 @@ void BM_RaiderTurn(benchmark::State& st) {
     std::size_t n = 0;
     for (auto _ : st) {
         bw::Entity& raider = *turn.state.findEntity(turn.raider);
-        raider.pos = turn.starts[n++ % 2];
+        raider.pos = turn.starts[n++ % kRound];
         raider.path.clear();
         raider.combat->ap = 1000;
         events.clear();
@@ -210,7 +212,7 @@ BENCHMARK(BM_RaiderTurn)->Repetitions(5)->Unit(benchmark::kMillisecond);
 void BM_FindPathForRaider(benchmark::State& st) {
     const bw::ContentDB& db = busyContent();
     std::vector<Search> searches;
-    for (std::size_t n = 0; n < 2; ++n) {
+    for (std::size_t n = 0; n < kRound; ++n) {
         RaiderTurn turn = raiderTurn();
         bw::Entity& raider = *turn.state.findEntity(turn.raider);
         raider.pos = turn.starts[n];
@@ -227,8 +229,9 @@ void BM_FindPathForRaider(benchmark::State& st) {
 }
 BENCHMARK(BM_FindPathForRaider)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
-// Player 0's companion stands far behind it, in turn on one of two cells, and catches up.
-const bw::TilePos kBehind[2] = {{60, 300}, {61, 300}};
+// Player 0's companion stands far behind it, in turn on one of eight cells, and catches up.
+const bw::TilePos kBehind[kRound] = {{60, 300}, {61, 300}, {62, 300}, {63, 300},
+                                     {58, 301}, {59, 301}, {60, 301}, {61, 301}};
 
 void BM_CompanionCatchUp(benchmark::State& st) {
     const bw::ContentDB& db = busyContent();
@@ -237,7 +240,7 @@ void BM_CompanionCatchUp(benchmark::State& st) {
     std::size_t n = 0;
     for (auto _ : st) {
         bw::Entity& follower = *state.findEntity(companion);
-        follower.pos = kBehind[n++ % 2];
+        follower.pos = kBehind[n++ % kRound];
         follower.path.clear();
         const bw::MapView view = bw::currentMapDoc(state, db);
         bw::followLeaders(state, db, view);
@@ -249,7 +252,7 @@ BENCHMARK(BM_CompanionCatchUp)->Repetitions(5)->Unit(benchmark::kMillisecond);
 void BM_FindPathForCompanion(benchmark::State& st) {
     const bw::ContentDB& db = busyContent();
     std::vector<Search> searches;
-    for (std::size_t n = 0; n < 2; ++n) {
+    for (std::size_t n = 0; n < kRound; ++n) {
         bw::GameState state = busyState();
         bw::Entity& follower = *state.findEntity(state.party.front().entity);
         follower.pos = kBehind[n];
@@ -317,6 +320,7 @@ bw::Command randomCommand(std::mt19937& random, std::uint32_t kind, const bw::Ga
 void BM_RandomPlay(benchmark::State& st) {
     const bw::ContentDB& db = busyContent();
     double total = 0, longest = 0;
+    std::uint32_t longestKind = 0;
     std::size_t commands = 0, accepted = 0;
     std::uint32_t seed = 1;
     for (auto _ : st) {
@@ -333,7 +337,10 @@ void BM_RandomPlay(benchmark::State& st) {
             benchmark::DoNotOptimize(bw::applyCommand(state, db, command, player, &verdict));
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
             total += ms;
-            longest = std::max(longest, ms);
+            if (ms > longest) {
+                longest = ms;
+                longestKind = kind;
+            }
             ++commands;
             accepted += verdict.ok ? 1 : 0;
             bw::tick(state, db);
@@ -341,6 +348,7 @@ void BM_RandomPlay(benchmark::State& st) {
     }
     st.counters["mean_command_ms"] = total / static_cast<double>(std::max<std::size_t>(commands, 1));
     st.counters["longest_command_ms"] = longest;
+    st.SetLabel("longest: command kind " + std::to_string(longestKind));
     st.counters["accepted_share"] = static_cast<double>(accepted) / static_cast<double>(std::max<std::size_t>(commands, 1));
 }
 BENCHMARK(BM_RandomPlay)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
