@@ -303,33 +303,51 @@ public:
             std::fill(stamp_.begin(), stamp_.end(), 0);
             current_ = 1;
         }
-        queue_.clear();
+        if (queue_.size() < grid.cellCount()) queue_.resize(grid.cellCount());
         if (!grid.contains(start)) return;
         std::size_t left = wanted;
-        const auto width = static_cast<std::size_t>(grid.width);
-        const auto reach = [&](TilePos cell, std::int32_t count) {
-            const std::size_t index = static_cast<std::size_t>(cell.y) * width + static_cast<std::size_t>(cell.x);
+        std::size_t tail = 0;
+        const std::int32_t width = grid.width;
+        const std::int32_t height = grid.height;
+        const std::uint16_t* cost = grid.cost.data();
+        // Cells stand in the queue as their row-major index; each is stamped when it joins, once.
+        const auto reach = [&](std::size_t index, std::int32_t x, std::int32_t y, std::int32_t count) {
             stamp_[index] = current_;
             steps_[index] = count;
-            queue_.push_back(cell);
-            if (box.holds(cell) && grid.cost[index] > 0 && cell != skipped) --left;
+            queue_[tail++] = static_cast<std::uint32_t>(index);
+            if (cost[index] > 0 && box.holds({x, y}) && TilePos{x, y} != skipped) --left;
         };
-        reach(start, 0);
+        reach(grid.indexOf(start), start.x, start.y, 0);
         const std::size_t askRegionsAt = floodCellsBeforeRegions(grid);
-        for (std::size_t head = 0; head < queue_.size() && left > 0; ++head) {
+        for (std::size_t head = 0; head < tail && left > 0; ++head) {
             // Far enough to ask whether the cells still waited for can be reached at all: those
             // of other regions never will be, and the flood need not walk on for them.
             if (head == askRegionsAt) left = reachableLeft(grid, start, box, skipped);
             if (left == 0) break;
-            const TilePos current = queue_[head];
-            const std::int32_t further = steps_[grid.indexOf(current)] + 1;
-            Neighbour around[8];
-            const int count = neighbours(grid, current.x, current.y, around);
-            for (int i = 0; i < count && left > 0; ++i) {
-                const TilePos next{around[i].x, around[i].y};
-                if (stamp_[static_cast<std::size_t>(next.y) * width + static_cast<std::size_t>(next.x)] != current_)
-                    reach(next, further);
-            }
+            const std::size_t at = queue_[head];
+            const auto y = static_cast<std::int32_t>(at / static_cast<std::size_t>(width));
+            const auto x = static_cast<std::int32_t>(at - static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
+            const std::int32_t further = steps_[at] + 1;
+            const auto row = static_cast<std::size_t>(width);
+            // The search's steps, in its order: the four straight ones, then the diagonals that
+            // cut no corner.
+            const bool east = x + 1 < width && cost[at + 1] != 0;
+            const bool south = y + 1 < height && cost[at + row] != 0;
+            const bool west = x > 0 && cost[at - 1] != 0;
+            const bool north = y > 0 && cost[at - row] != 0;
+            const auto step = [&](bool open, std::int32_t dx, std::int32_t dy) {
+                if (!open || left == 0) return;
+                const std::size_t next = at + static_cast<std::size_t>(dy) * row + static_cast<std::size_t>(dx);
+                if (stamp_[next] != current_) reach(next, x + dx, y + dy, further);
+            };
+            step(east, 1, 0);
+            step(south, 0, 1);
+            step(west, -1, 0);
+            step(north, 0, -1);
+            step(east && south && cost[at + row + 1] != 0, 1, 1);
+            step(west && south && cost[at + row - 1] != 0, -1, 1);
+            step(west && north && cost[at - row - 1] != 0, -1, -1);
+            step(east && north && cost[at - row + 1] != 0, 1, -1);
         }
     }
 
@@ -355,7 +373,7 @@ public:
 private:
     std::vector<std::uint32_t> stamp_;  // == current_: steps_ holds this flood's count
     std::vector<std::int32_t> steps_;
-    std::vector<TilePos> queue_;
+    std::vector<std::uint32_t> queue_;
     std::uint32_t current_ = 0;
 };
 
