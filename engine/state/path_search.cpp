@@ -303,33 +303,51 @@ public:
             std::fill(stamp_.begin(), stamp_.end(), 0);
             current_ = 1;
         }
-        queue_.clear();
+        if (queue_.size() < grid.cellCount()) queue_.resize(grid.cellCount());
         if (!grid.contains(start)) return;
         std::size_t left = wanted;
-        const auto width = static_cast<std::size_t>(grid.width);
-        const auto reach = [&](TilePos cell, std::int32_t count) {
-            const std::size_t index = static_cast<std::size_t>(cell.y) * width + static_cast<std::size_t>(cell.x);
+        std::size_t tail = 0;
+        const std::int32_t width = grid.width;
+        const std::int32_t height = grid.height;
+        const std::uint16_t* cost = grid.cost.data();
+        // Cells stand in the queue as their row-major index; each is stamped when it joins, once.
+        const auto reach = [&](std::size_t index, std::int32_t x, std::int32_t y, std::int32_t count) {
             stamp_[index] = current_;
             steps_[index] = count;
-            queue_.push_back(cell);
-            if (box.holds(cell) && grid.cost[index] > 0 && cell != skipped) --left;
+            queue_[tail++] = static_cast<std::uint32_t>(index);
+            if (cost[index] > 0 && box.holds({x, y}) && TilePos{x, y} != skipped) --left;
         };
-        reach(start, 0);
+        reach(grid.indexOf(start), start.x, start.y, 0);
         const std::size_t askRegionsAt = floodCellsBeforeRegions(grid);
-        for (std::size_t head = 0; head < queue_.size() && left > 0; ++head) {
+        for (std::size_t head = 0; head < tail && left > 0; ++head) {
             // Far enough to ask whether the cells still waited for can be reached at all: those
             // of other regions never will be, and the flood need not walk on for them.
             if (head == askRegionsAt) left = reachableLeft(grid, start, box, skipped);
             if (left == 0) break;
-            const TilePos current = queue_[head];
-            const std::int32_t further = steps_[grid.indexOf(current)] + 1;
-            Neighbour around[8];
-            const int count = neighbours(grid, current.x, current.y, around);
-            for (int i = 0; i < count && left > 0; ++i) {
-                const TilePos next{around[i].x, around[i].y};
-                if (stamp_[static_cast<std::size_t>(next.y) * width + static_cast<std::size_t>(next.x)] != current_)
-                    reach(next, further);
-            }
+            const std::size_t at = queue_[head];
+            const auto y = static_cast<std::int32_t>(at / static_cast<std::size_t>(width));
+            const auto x = static_cast<std::int32_t>(at - static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
+            const std::int32_t further = steps_[at] + 1;
+            const auto row = static_cast<std::size_t>(width);
+            // The search's steps, in its order: the four straight ones, then the diagonals that
+            // cut no corner.
+            const bool east = x + 1 < width && cost[at + 1] != 0;
+            const bool south = y + 1 < height && cost[at + row] != 0;
+            const bool west = x > 0 && cost[at - 1] != 0;
+            const bool north = y > 0 && cost[at - row] != 0;
+            const auto step = [&](bool open, std::int32_t dx, std::int32_t dy) {
+                if (!open || left == 0) return;
+                const std::size_t next = at + static_cast<std::size_t>(dy) * row + static_cast<std::size_t>(dx);
+                if (stamp_[next] != current_) reach(next, x + dx, y + dy, further);
+            };
+            step(east, 1, 0);
+            step(south, 0, 1);
+            step(west, -1, 0);
+            step(north, 0, -1);
+            step(east && south && cost[at + row + 1] != 0, 1, 1);
+            step(west && south && cost[at + row - 1] != 0, -1, 1);
+            step(west && north && cost[at - row - 1] != 0, -1, -1);
+            step(east && north && cost[at - row + 1] != 0, 1, -1);
         }
     }
 
@@ -355,7 +373,7 @@ public:
 private:
     std::vector<std::uint32_t> stamp_;  // == current_: steps_ holds this flood's count
     std::vector<std::int32_t> steps_;
-    std::vector<TilePos> queue_;
+    std::vector<std::uint32_t> queue_;
     std::uint32_t current_ = 0;
 };
 
@@ -364,19 +382,24 @@ StepCounter& threadStepCounter() {
     return counter;
 }
 
-struct Candidate {
-    std::int64_t bound;  // no way to the cell can score less
-    std::int64_t order;  // the row-major index, which is the window's reading order: the earlier wins a tie
-    TilePos cell;
-};
-
 std::int64_t score(const WalkGrid& grid, const Path& path) {
     std::int64_t sum = 0;
     for (const TilePos& cell : path) sum += grid.costAt(cell);
     return sum;
 }
 
+std::int64_t chebyshev(TilePos a, TilePos b) {
+    return std::max(std::llabs(std::int64_t{a.x} - b.x), std::llabs(std::int64_t{a.y} - b.y));
+}
+
 }  // namespace
+
+struct NearWays::Candidate {
+    std::int64_t bound;  // no way to the cell can score less
+    std::int64_t order;  // the row-major index, which is the window's reading order: the earlier wins a tie
+    TilePos cell;
+    bool reachable;  // counted: the start can get there
+};
 
 NearWays::NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int32_t reach, std::int32_t leastCost)
     : NearWays(grid, start, centre, reach, std::nullopt, leastCost) {}
@@ -384,21 +407,33 @@ NearWays::NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int
 // A least cost below ground's is not trusted: the bounds stay those of ground, as they always were.
 NearWays::NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int64_t reach,
                    std::optional<TilePos> skipped, std::int32_t leastCost)
-    : grid_(grid), start_(start), leastCost_(std::max<std::int64_t>(leastCost, kStraight)) {
+    : grid_(grid),
+      start_(start),
+      givenLeastCost_(leastCost),
+      leastCost_(std::max<std::int64_t>(leastCost, kStraight)),
+      trusted_(leastCost >= kStraight),
+      skipped_(skipped) {
     if (!grid.searchable() || !grid.contains(start)) return;  // the empty box: nothing is reached
     box_ = boxAround(grid, centre, std::max<std::int64_t>(reach, 0));
-    const auto wanted = [&](TilePos cell) { return cell != skipped && grid.costAt(cell) > 0; };
+    if (!trusted_) countSteps();
+}
+
+void NearWays::countSteps() {
+    if (counted_) return;
+    counted_ = true;
+    if (box_.empty()) return;
+    const auto wanted = [&](TilePos cell) { return cell != skipped_ && grid_.costAt(cell) > 0; };
     std::size_t count = 0;
     for (std::int32_t y = box_.top; y <= box_.bottom; ++y)
         for (std::int32_t x = box_.left; x <= box_.right; ++x) count += wanted({x, y}) ? 1 : 0;
 
     StepCounter& counter = threadStepCounter();
-    counter.flood(grid, start, box_, skipped, count);
+    counter.flood(grid_, start_, box_, skipped_, count);
     // Copied out, so that another flood on this thread can't change them under this one.
     steps_.reserve(box_.cellCount());
     for (std::int32_t y = box_.top; y <= box_.bottom; ++y)
         for (std::int32_t x = box_.left; x <= box_.right; ++x)
-            steps_.push_back(wanted({x, y}) ? counter.stepsTo(grid.indexOf({x, y})) : kUnreached);
+            steps_.push_back(wanted({x, y}) ? counter.stepsTo(grid_.indexOf({x, y})) : kUnreached);
 }
 
 std::int32_t NearWays::stepsTo(TilePos cell) const {
@@ -414,78 +449,123 @@ bool NearWays::covers(const Box& window) const {
     return window.empty() || (box_.holds({window.left, window.top}) && box_.holds({window.right, window.bottom}));
 }
 
+// Before counting, the fewest cells to a cell are at least its Chebyshev distance, and whether
+// the start can get there at all is left to the search.
 std::optional<std::int32_t> NearWays::leastSteps(TilePos target, std::int32_t range) const {
     if (!grid_.searchable() || !grid_.contains(start_)) return std::nullopt;
     const Box window = windowOf(target, range);
-    if (!covers(window)) return 0;  // not counted here: `near` asks afresh
+    if (counted_ && !covers(window)) return 0;  // not counted here: `near` asks afresh
     std::optional<std::int32_t> least;
     for (std::int32_t y = window.top; y <= window.bottom; ++y) {
         for (std::int32_t x = window.left; x <= window.right; ++x) {
-            if (TilePos{x, y} == target) continue;
-            const std::int32_t n = stepsTo({x, y});
+            const TilePos cell{x, y};
+            if (cell == target) continue;
+            std::int32_t n = kUnreached;
+            if (counted_) n = stepsTo(cell);
+            else if (grid_.costAt(cell) > 0) n = static_cast<std::int32_t>(chebyshev(start_, cell));
             if (n != kUnreached && (!least || n < *least)) least = n;
         }
     }
     return least;
 }
 
-std::size_t NearWays::searchTo(TilePos cell) {
+std::size_t NearWays::searchTo(TilePos cell, bool reachable) {
     const std::size_t index = grid_.indexOf(cell);
     for (std::size_t at = 0; at < searched_.size(); ++at)
         if (searched_[at].cell == index) return at;
     Searched& done = searched_.emplace_back();
     done.cell = index;
-    done.found = threadSearch().findReachable(grid_, start_, cell, done.path);
+    PathSearch& search = threadSearch();
+    done.found = reachable ? search.findReachable(grid_, start_, cell, done.path) : search.find(grid_, start_, cell, done.path);
     done.score = score(grid_, done.path);
     return searched_.size() - 1;
 }
 
-std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
-    if (!grid_.searchable() || !grid_.contains(start_)) return std::nullopt;
-    const Box window = windowOf(target, range);
-    if (!covers(window)) return findPathNear(grid_, start_, target, range);
-    std::vector<Candidate> candidates;
+std::vector<NearWays::Candidate> NearWays::candidates(const Box& window, TilePos target, bool counted) const {
+    std::vector<Candidate> found;
     for (std::int32_t y = window.top; y <= window.bottom; ++y) {
         for (std::int32_t x = window.left; x <= window.right; ++x) {
             const TilePos cell{x, y};
             if (cell == target) continue;
-            const std::int32_t n = stepsTo(cell);
-            if (n == kUnreached) continue;
+            std::int64_t n = 0;
+            if (counted) {
+                n = stepsTo(cell);
+                if (n == kUnreached) continue;
+            } else {
+                if (grid_.costAt(cell) <= 0) continue;
+                n = chebyshev(start_, cell);
+            }
             // Every cell entered costs at least the least cost and the last costs its own.
             const std::int64_t bound = n == 0 ? 0 : grid_.costAt(cell) + leastCost_ * (n - 1);
-            candidates.push_back({bound, static_cast<std::int64_t>(grid_.indexOf(cell)), cell});
+            found.push_back({bound, static_cast<std::int64_t>(grid_.indexOf(cell)), cell, counted});
         }
     }
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
         return a.bound != b.bound ? a.bound < b.bound : a.order < b.order;
     });
+    return found;
+}
+
+// With every candidate bounded from below, the one that scores least, first in reading order on a
+// tie, is the one a search of every cell would keep; bounds only decide how many are searched.
+std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
+    if (!grid_.searchable() || !grid_.contains(start_)) return std::nullopt;
+    const Box window = windowOf(target, range);
+    if (counted_ && !covers(window)) return findPathNear(grid_, start_, target, range, givenLeastCost_);
 
     std::optional<std::size_t> best;  // in searched_
     std::int64_t bestScore = std::numeric_limits<std::int64_t>::max();
     std::int64_t bestOrder = std::numeric_limits<std::int64_t>::max();
-    for (const Candidate& candidate : candidates) {
-        if (candidate.bound > bestScore) break;
-        if (candidate.bound == bestScore && candidate.order > bestOrder) continue;
-        const std::size_t at = searchTo(candidate.cell);
+    const auto weigh = [&](const Candidate& candidate) {
+        const std::size_t at = searchTo(candidate.cell, candidate.reachable);
         const Searched& done = searched_[at];
-        if (!done.found) continue;
-        if (done.score < bestScore || (done.score == bestScore && candidate.order < bestOrder)) {
+        if (done.found && (done.score < bestScore || (done.score == bestScore && candidate.order < bestOrder))) {
             bestScore = done.score;
             bestOrder = candidate.order;
             best = at;
         }
+    };
+    const auto mayBeat = [&](const Candidate& candidate) {
+        return candidate.bound < bestScore || (candidate.bound == bestScore && candidate.order < bestOrder);
+    };
+
+    if (!counted_) {
+        // The nearest by the Chebyshev distance first: on open ground its way wins outright.
+        const std::vector<Candidate> nearest = candidates(window, target, false);
+        if (nearest.empty()) return std::nullopt;
+        weigh(nearest.front());
+        if (best && std::none_of(nearest.begin() + 1, nearest.end(), mayBeat)) return searched_[*best].path;
+        countSteps();
+        if (!covers(window)) return findPathNear(grid_, start_, target, range, givenLeastCost_);
+    }
+    for (const Candidate& candidate : candidates(window, target, true)) {
+        if (candidate.bound > bestScore) break;
+        if (!mayBeat(candidate)) continue;
+        weigh(candidate);
     }
     return best ? std::optional<Path>(searched_[*best].path) : std::nullopt;
 }
 
+std::int32_t leastWalkCost(const WalkGrid& grid) {
+    std::uint16_t least = kMaxCellCost;
+    for (const std::uint16_t cost : grid.cost) least = std::min<std::uint16_t>(least, cost == 0 ? kMaxCellCost : cost);
+    return least;
+}
+
 std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, const MapDoc& map,
                                  const Entity& walker, TilePos target, std::int32_t range) {
-    return findPathNear(walkGridFor(state, db, map, walker.id, std::nullopt), walker.pos, target, range);
+    // A grid made from content costs at least ground everywhere.
+    return findPathNear(walkGridFor(state, db, map, walker.id, std::nullopt), walker.pos, target, range, kGroundCost);
 }
 
 std::optional<Path> findPathNear(const WalkGrid& grid, TilePos start, TilePos target, std::int32_t range) {
+    return findPathNear(grid, start, target, range, leastWalkCost(grid));
+}
+
+std::optional<Path> findPathNear(const WalkGrid& grid, TilePos start, TilePos target, std::int32_t range,
+                                 std::int32_t leastCost) {
     // The target itself is never an answer, so the flood needn't wait for it to be reached.
-    return NearWays(grid, start, target, std::max(range, 1), target, kGroundCost).near(target, range);
+    return NearWays(grid, start, target, std::max(range, 1), target, leastCost).near(target, range);
 }
 
 // ---- Placing arrivals -----------------------------------------------------------------------

@@ -82,24 +82,31 @@ std::optional<Path> findPath(const WalkGrid& grid, TilePos start, TilePos goal);
 // The cheapest way to a walkable cell within `range` (at least 1) of the target, the target itself
 // left out, on the walker's grid with every exit closed. A way is scored by the sum of the costs of
 // the cells it enters; of equal scores the cell first in reading order (upper rows, then left to
-// right) wins. Cells the walker cannot reach are never searched, and a candidate is searched only
-// while it can still beat the best way found, so a wide range costs about as much as a narrow one.
-// Which cells can be reached is found by a flood out of the walker that stops once every cell of
-// the window is accounted for, so a target nearby costs little however large the map; past an
-// eighth of the grid it asks the grid's regions, and waits no longer for cells it can't reach.
+// right) wins. A candidate is searched only while it can still beat the best way found, so a wide
+// range costs about as much as a narrow one. The cell the fewest cells away (by the Chebyshev
+// distance) is searched first, and when no other can beat its way that is the answer: one search.
+// Only when one might, a flood out of the walker counts the cells to each candidate (stopping once
+// every cell of the window is accounted for, and past an eighth of the grid asking the grid's
+// regions), and the candidates are searched in the order of what their counts allow.
 std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, const MapDoc& map,
                                  const Entity& walker, TilePos target, std::int32_t range);
 
 // The same on a grid made beforehand (`walkGridFor` of the walker with no goal), for a caller that
-// asks about many targets while nothing on the map moves.
+// asks about many targets while nothing on the map moves. `leastCost`: what every walkable cell of
+// the grid costs at least, when the caller knows it; without it the grid is looked over for it.
 std::optional<Path> findPathNear(const WalkGrid& grid, TilePos start, TilePos target, std::int32_t range);
+std::optional<Path> findPathNear(const WalkGrid& grid, TilePos start, TilePos target, std::int32_t range,
+                                 std::int32_t leastCost);
+
+// What the cheapest walkable cell of the grid costs; kMaxCellCost on a grid with none.
+std::int32_t leastWalkCost(const WalkGrid& grid);
 
 // `findPathNear` from one start to several targets close together, sharing the work, for a caller
 // that weighs the ways against each other while nothing on the map moves (a companion choosing a
-// cell beside its leader). One flood out of the start counts the steps to every cell within
-// `reach` of `centre`, and the way to a cell, once searched, serves every target whose window holds
-// it. The grid must outlive this. Answers for a target whose window reaches past the counted cells
-// are right too, but cost a search of their own.
+// cell beside its leader). The way to a cell, once searched, serves every target whose window holds
+// it; the cells to every cell within `reach` of `centre` are counted by one flood out of the start,
+// made only when a target's answer needs them. The grid must outlive this. Answers for a target
+// whose window reaches past the counted cells are right too, but cost a search of their own.
 class NearWays {
 public:
     // Inclusive bounds of a block of cells; empty when right < left or bottom < top.
@@ -118,18 +125,20 @@ public:
 
     // `leastCost`: what the cheapest walkable cell of the grid is known to cost, for a caller that
     // knows it (every cell of a grid made from content costs at least kGroundCost): the more it
-    // is, the fewer candidate cells a way must be searched to; the answers stay the same.
+    // is, the fewer candidate cells a way must be searched to; the answers stay the same. Below
+    // kGroundCost it is not trusted: the cells are counted first and bounded as ground, as the
+    // searches near a target always did, which is what decides their answers on such a grid.
     NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int32_t reach,
              std::int32_t leastCost = kGroundCost);
 
-    // No way `near` gives for the target has fewer cells than this; none exactly when it gives none.
+    // No way `near` gives for the target has fewer cells than this; none only when it gives none.
     std::optional<std::int32_t> leastSteps(TilePos target, std::int32_t range) const;
 
     // `findPathNear(grid, start, target, range)`.
     std::optional<Path> near(TilePos target, std::int32_t range);
 
 private:
-    friend std::optional<Path> findPathNear(const WalkGrid&, TilePos, TilePos, std::int32_t);
+    friend std::optional<Path> findPathNear(const WalkGrid&, TilePos, TilePos, std::int32_t, std::int32_t);
 
     struct Searched {
         std::size_t cell = 0;  // the goal's row-major index
@@ -137,19 +146,29 @@ private:
         std::int64_t score = 0;  // the sum of the costs of the cells the way enters
         Path path;
     };
+    struct Candidate;
 
     // `skipped`: a cell no target's window counts, which the flood then needn't wait for.
     NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int64_t reach,
              std::optional<TilePos> skipped, std::int32_t leastCost);
-    std::int32_t stepsTo(TilePos cell) const;  // a cell of box_
+    void countSteps();  // once: the flood out of the start over box_
+    std::int32_t stepsTo(TilePos cell) const;  // a cell of box_, once counted
     Box windowOf(TilePos target, std::int32_t range) const;
     bool covers(const Box& window) const;
-    std::size_t searchTo(TilePos cell);  // its place in searched_
+    // Its place in searched_; `reachable`: the counted steps showed the start can get there.
+    std::size_t searchTo(TilePos cell, bool reachable);
+    // The candidates of the window, in the order they are weighed, bounded by the Chebyshev
+    // distance or by the counted steps.
+    std::vector<Candidate> candidates(const Box& window, TilePos target, bool counted) const;
 
     const WalkGrid& grid_;
     TilePos start_;
+    std::int32_t givenLeastCost_;
     std::int64_t leastCost_;  // no cell a way enters costs less
-    Box box_;  // the counted cells, clipped to the grid
+    bool trusted_;            // leastCost_ bounds every cell: candidates may be weighed before counting
+    std::optional<TilePos> skipped_;
+    Box box_;  // the cells to count, clipped to the grid
+    bool counted_ = false;
     std::vector<std::int32_t> steps_;  // per cell of box_, row by row; -1: not reached
     std::vector<Searched> searched_;
 };

@@ -12,9 +12,9 @@
 #include "engine/rules/map_view.hpp"
 #include "engine/rules/perk_effects.hpp"
 #include "engine/rules/reputation.hpp"
-#include "engine/sim/command/command_checks.hpp"
 #include "engine/sim/combat/enemy_turns.hpp"
-#include "engine/state/path_search.hpp"
+#include "engine/sim/command/command_checks.hpp"
+#include "engine/sim/start/kept_walk_grids.hpp"
 
 namespace bw {
 namespace {
@@ -73,7 +73,7 @@ bool canGetAtAnybody(const GameState& state, const ContentDB& db, const MapDoc& 
                      const std::vector<const Entity*>& reachable) {
     return std::any_of(reachable.begin(), reachable.end(), [&](const Entity* other) {
         return state.lineOfSight(db, map, npc.pos, other->pos) ||
-               findPathNear(state, db, map, npc, other->pos, 1).has_value();
+               keptWayNear(state, db, map, npc, other->pos, 1).has_value();
     });
 }
 

@@ -15,6 +15,7 @@
 #include "engine/sim/combat/battle_turns.hpp"
 #include "engine/sim/effects/capture_state.hpp"
 #include "engine/sim/command/command_checks.hpp"
+#include "engine/sim/start/kept_walk_grids.hpp"
 #include "engine/state/path_search.hpp"
 #include "engine/state/walk_grid.hpp"
 
@@ -103,10 +104,10 @@ bool run(GameState& state, const ContentDB& db, const MapDoc& map, Entity& actor
     }
     const std::int32_t steps = actor.combat->ap / db.config.combat.moveApCost;
     if (steps < 1) return false;
-    const WalkGrid grid = walkGridFor(state, db, map, actor.id, std::nullopt);
-    const TilePos best = farthestCellFromFoes(grid, actor.pos, steps, foes);
+    const KeptGrid grid = keptWalkGridFor(state, db, map, actor.id, std::nullopt);
+    const TilePos best = farthestCellFromFoes(grid.grid, actor.pos, steps, foes);
     if (best == actor.pos) return false;
-    std::optional<Path> path = findPath(grid, actor.pos, best);
+    std::optional<Path> path = keptFindPath(grid, actor.pos, best);
     if (!path || path->empty()) return false;
     walk(state, db, actor, std::move(*path), events);
     return true;
@@ -121,7 +122,7 @@ void fight(GameState& state, const ContentDB& db, const MapDoc& map, Entity& act
             advanceTurn(state, db, events);
             return;
         }
-        std::optional<Path> path = findPathNear(state, db, map, actor, target.pos, inSight ? profile.range : 1);
+        std::optional<Path> path = keptWayNear(state, db, map, actor, target.pos, inSight ? profile.range : 1);
         if (!path || path->empty()) {
             advanceTurn(state, db, events);
             return;

@@ -8,7 +8,7 @@
 #include "engine/rules/map_view.hpp"
 #include "engine/sim/command/command_checks.hpp"
 #include "engine/sim/interaction/interaction.hpp"
-#include "engine/state/path_search.hpp"
+#include "engine/sim/start/kept_walk_grids.hpp"
 
 namespace bw {
 
@@ -26,7 +26,7 @@ CommandVerdict validateInteract(const CommandContext& context, const Interact& c
     if (!target) return CommandVerdict::refuse("nothing to use there");
     const std::int32_t range = context.db.config.interactRange;
     if (withinInteractReach(character->pos, *target, range)) return CommandVerdict::accept();
-    if (findPathNear(state, context.db, *map, *character, target->pos, range)) return CommandVerdict::accept();
+    if (keptWayNear(state, context.db, *map, *character, target->pos, range)) return CommandVerdict::accept();
     return CommandVerdict::refuse("can't get close enough");
 }
 
@@ -46,7 +46,7 @@ EventList applyInteract(const ApplyContext& context, const Interact& command) {
     if (!target) return events;
     const std::int32_t range = context.db.config.interactRange;
     if (!withinInteractReach(character->pos, *target, range)) {
-        std::optional<Path> path = findPathNear(state, context.db, *map, *character, target->pos, range);
+        std::optional<Path> path = keptWayNear(state, context.db, *map, *character, target->pos, range);
         if (!path) return events;
         character->path = std::move(*path);
         character->interactTarget = command.target;

@@ -10,7 +10,7 @@
 #include "engine/rules/task_allowed.hpp"
 #include "engine/sim/command/command_checks.hpp"
 #include "engine/sim/effects/effect_runner.hpp"
-#include "engine/state/path_search.hpp"
+#include "engine/sim/start/kept_walk_grids.hpp"
 
 namespace bw {
 namespace {
@@ -80,7 +80,7 @@ CommandVerdict validateSendToTask(const CommandContext& context, const SendToTas
     const TilePos at = found.target->pos;
     const std::int32_t range = context.db.config.interactRange;
     if (withinReach(partner->pos, at, range)) return CommandVerdict::accept();
-    if (!findPathNear(state, context.db, *map, *partner, at, range))
+    if (!keptWayNear(state, context.db, *map, *partner, at, range))
         return CommandVerdict::refuse("they can't get there");
     return CommandVerdict::accept();
 }
@@ -104,7 +104,7 @@ EventList applySendToTask(const ApplyContext& context, const SendToTask& command
         events.push_back(TaskPrompt{partner->id, command.target});
         return events;
     }
-    std::optional<Path> path = findPathNear(state, context.db, *map, *partner, target->pos, range);
+    std::optional<Path> path = keptWayNear(state, context.db, *map, *partner, target->pos, range);
     if (!path) return events;
     partner->path = std::move(*path);
     partner->interactTarget = command.target;

@@ -1,6 +1,6 @@
 // Routes are planned on the walker's own grid (NPCs, closed doors and exits other than the goal in
 // the way), the same way in the validator and the applier, so an accepted command always finds
-// the route it was accepted for.
+// the route it was accepted for; the applier takes the validator's, kept with the grid.
 #include "engine/sim/start/walking_commands.hpp"
 
 #include <algorithm>
@@ -10,14 +10,14 @@
 
 #include "engine/rules/map_view.hpp"
 #include "engine/sim/command/command_checks.hpp"
-#include "engine/state/path_search.hpp"
+#include "engine/sim/start/kept_walk_grids.hpp"
 
 namespace bw {
 namespace {
 
 std::optional<Path> planRoute(const GameState& state, const ContentDB& db, const MapDoc& map, const Entity& walker,
                               TilePos target) {
-    return findPath(walkGridFor(state, db, map, walker.id, target), walker.pos, target);
+    return keptWayTo(state, db, map, walker, target);
 }
 
 // In 64 bits: a route across a large map times a dear configured step would not fit in 32.

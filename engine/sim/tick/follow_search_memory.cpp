@@ -1,5 +1,5 @@
-// The kept map grid, the companions' grid over it, the regions that tell a walled-off companion,
-// and the keys of failed searches.
+// The companions' grid over the kept map grid, the regions that tell a walled-off companion, and
+// the keys of failed searches.
 #include "engine/sim/tick/follow_search_memory.hpp"
 
 #include <algorithm>
@@ -11,23 +11,6 @@
 
 namespace bw {
 namespace {
-
-// The database and the map view something kept was made for.
-struct ViewKey {
-    std::uint64_t generation = 0;
-    const MapDoc* content = nullptr;
-    std::shared_ptr<const MapDoc> live;  // held, so that its address stays its own
-
-    static ViewKey of(const ContentDB& db, const MapView& view) { return {db.generation(), view.content, view.live}; }
-    bool matches(const ContentDB& db, const MapView& view) const {
-        return generation == db.generation() && content == view.content && live == view.live;
-    }
-};
-
-struct MapGridEntry {
-    ViewKey key;
-    WalkGrid grid;
-};
 
 template <class T>
 void appendBytes(std::string& key, const T& value) {
@@ -41,57 +24,13 @@ void appendCell(std::string& key, TilePos cell) {
     appendBytes(key, cell.y);
 }
 
-}  // namespace
-
-const WalkGrid& cachedMapGrid(const ContentDB& db, const MapView& view) {
-    thread_local MapGridEntry kept;
-    if (!kept.key.matches(db, view)) {
-        kept = MapGridEntry{ViewKey::of(db, view), WalkGrid{}};
-        if (view.map() != nullptr) kept.grid = buildWalkGrid(db, *view.map());
-    }
-    return kept.grid;
-}
-
-namespace {
-
-// The map's grid with a list of cells closed over it, kept for one view.
-struct ClosedOver {
-    ViewKey key;
-    WalkGrid grid;
-    std::vector<std::size_t> closed;  // ascending, each once
-    std::int32_t leastCost = kGroundCost;  // of the map's grid's walkable cells
-};
-
-// Brings `kept` to the view's map grid with `cells` closed: copied afresh for another view, else
-// only the cells opened or closed since. Whether the grid changed.
-bool closeOver(ClosedOver& kept, const ContentDB& db, const MapView& view, std::vector<std::size_t>& cells) {
-    std::sort(cells.begin(), cells.end());
-    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-    const bool sameView = kept.key.matches(db, view);
-    if (sameView && cells == kept.closed) return false;
-    const WalkGrid& base = cachedMapGrid(db, view);
-    if (!sameView) {
-        kept.key = ViewKey::of(db, view);
-        kept.grid = base;
-        std::uint16_t least = 0;
-        for (const std::uint16_t cost : base.cost)
-            if (cost != 0 && (least == 0 || cost < least)) least = cost;
-        kept.leastCost = least != 0 ? least : kGroundCost;
-    } else {
-        for (const std::size_t cell : kept.closed) kept.grid.cost[cell] = base.cost[cell];
-    }
-    for (const std::size_t cell : cells) kept.grid.cost[cell] = 0;
-    kept.closed.swap(cells);
-    return true;
-}
-
 // The most a way to beside a ring cell can end from the leader: ring 2, then a cell beside it.
 constexpr std::int32_t kFollowReach = 3;
 
 }  // namespace
 
 CompanionGrid companionGrid(const GameState& state, const ContentDB& db, const MapView& view) {
-    thread_local ClosedOver kept;
+    thread_local ClosedGrid kept;
     thread_local std::vector<std::size_t> cells;
     cells.clear();
     const WalkGrid& base = cachedMapGrid(db, view);
@@ -100,13 +39,13 @@ CompanionGrid companionGrid(const GameState& state, const ContentDB& db, const M
         appendNpcCells(cells, base, state, 0);
         appendDoorAndExitCells(cells, base, state, db, *view.map(), std::nullopt);
     }
-    closeOver(kept, db, view, cells);
-    return {kept.grid, kept.leastCost};
+    kept.update(db, view, cells);
+    return {kept.grid(), kept.leastCost(), kept.version()};
 }
 
 bool mayReachLeader(const GameState& state, const ContentDB& db, const MapView& view, TilePos from, TilePos leader) {
     struct Lasting {
-        ClosedOver grid;
+        ClosedGrid grid;
         WalkRegions regions;
     };
     thread_local Lasting kept;
@@ -114,7 +53,7 @@ bool mayReachLeader(const GameState& state, const ContentDB& db, const MapView& 
     cells.clear();
     const WalkGrid& base = cachedMapGrid(db, view);
     if (view.map() != nullptr) appendDoorAndExitCells(cells, base, state, db, *view.map(), std::nullopt);
-    if (closeOver(kept.grid, db, view, cells)) kept.regions.rebuild(kept.grid.grid);
+    if (kept.grid.update(db, view, cells)) kept.regions.rebuild(kept.grid.grid());
     const std::array<std::uint32_t, 4> starts = kept.regions.regionsFrom(from);
     for (std::int32_t dy = -kFollowReach; dy <= kFollowReach; ++dy)
         for (std::int32_t dx = -kFollowReach; dx <= kFollowReach; ++dx)

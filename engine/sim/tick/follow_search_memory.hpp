@@ -1,7 +1,7 @@
 // What the companion stage keeps between ticks so that following stays cheap on a large map: the
-// map's own walk grid while the map view stays the same, the companions' grid over it, the regions
-// a walled-off companion is told by, and the searches that found no way. All are kept per thread,
-// like the live map views, and none changes an answer.
+// companions' grid over the map's kept grid (kept_walk_grids.hpp), the regions a walled-off
+// companion is told by, and the searches that found no way. All are kept per thread, like the live
+// map views, and none changes an answer.
 #pragma once
 
 #include <cstddef>
@@ -12,23 +12,19 @@
 
 #include "engine/content/db/content_db.hpp"
 #include "engine/rules/map_view.hpp"
+#include "engine/sim/start/kept_walk_grids.hpp"
 #include "engine/state/game_state.hpp"
 #include "engine/state/walk_grid.hpp"
 #include "engine/state/walk_regions.hpp"
 
 namespace bw {
 
-// `buildWalkGrid` of the view's map, built again only when the database or the view is another.
-const WalkGrid& cachedMapGrid(const ContentDB& db, const MapView& view);
-
 // The grid every companion searches on (one without a placement id): the map's grid with the cells
 // of living NPCs, closed doors and every exit closed, as `walkGridFor` gives it; and the least a
 // walkable cell of the map's grid costs, which closing cells never lowers (for `NearWays`). Kept
-// between calls; when only some of those cells changed, just they are opened or closed again.
-struct CompanionGrid {
-    const WalkGrid& grid;
-    std::int32_t leastCost;
-};
+// between calls (kept_walk_grids.hpp); when only some of those cells changed, just they are opened
+// or closed again.
+using CompanionGrid = KeptGrid;
 CompanionGrid companionGrid(const GameState& state, const ContentDB& db, const MapView& view);
 
 // Whether a companion standing on `from` could get to a cell next to the ring around its leader

@@ -2,7 +2,8 @@
 // goals, costs past the int32 range, and agreement with a plain heap that keeps every entry on
 // random grids, also on searches long enough to ask the grid's regions; the best way near a
 // target, against the cell-by-cell scan it stands in for, also through doors, NPCs and exits that
-// open and close; and where arriving players are placed.
+// open and close, whether the first way found settles it or the cells must be counted; and where
+// arriving players are placed.
 #include "engine/state/path_search.hpp"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,27 @@ TEST(PathSearch, LongSearchesThatAskTheRegionsAgreeWithTheLiteralSearch) {
 
 // ---- The best way near a target -------------------------------------------------------------
 
+// Every cell of the window searched by the literal search, in reading order, the least score kept.
+std::optional<Cells> literalScan(const WalkGrid& grid, TilePos start, TilePos target, std::int32_t range) {
+    const std::int32_t r = std::max(range, 1);
+    std::optional<Cells> best;
+    std::int64_t bestScore = std::numeric_limits<std::int64_t>::max();
+    for (std::int32_t y = target.y - r; y <= target.y + r; ++y) {
+        for (std::int32_t x = target.x - r; x <= target.x + r; ++x) {
+            if (TilePos{x, y} == target || grid.costAt({x, y}) <= 0) continue;
+            const std::optional<Cells> path = referencePath(grid, start, {x, y});
+            if (!path) continue;
+            std::int64_t score = 0;
+            for (const TilePos& cell : *path) score += grid.costAt(cell);
+            if (score < bestScore) {
+                bestScore = score;
+                best = path;
+            }
+        }
+    }
+    return best;
+}
+
 class PathNear : public ::testing::Test {
 protected:
     PathNear() : db(test::worldSource()) {}
@@ -146,24 +168,7 @@ protected:
     // The scan it stands in for: every cell of the window in reading order, one search each.
     std::optional<Cells> scanned(const GameState& state, const MapDoc& map, const Entity& walker, TilePos target,
                                  std::int32_t range) {
-        const WalkGrid grid = walkGridFor(state, db, map, walker.id, std::nullopt);
-        const std::int32_t r = std::max(range, 1);
-        std::optional<Cells> best;
-        std::int64_t bestScore = std::numeric_limits<std::int64_t>::max();
-        for (std::int32_t y = target.y - r; y <= target.y + r; ++y) {
-            for (std::int32_t x = target.x - r; x <= target.x + r; ++x) {
-                if (TilePos{x, y} == target || grid.costAt({x, y}) <= 0) continue;
-                const std::optional<Cells> path = findPath(grid, walker.pos, {x, y});
-                if (!path) continue;
-                std::int64_t score = 0;
-                for (const TilePos& cell : *path) score += grid.costAt(cell);
-                if (score < bestScore) {
-                    bestScore = score;
-                    best = path;
-                }
-            }
-        }
-        return best;
+        return literalScan(walkGridFor(state, db, map, walker.id, std::nullopt), walker.pos, target, range);
     }
 
     ContentDB db;
@@ -305,6 +310,54 @@ TEST_F(PathNear, AHugeRangeOnAWideMapIsCheap) {
     const std::optional<Cells> beside = findPathNear(state, db, map, walker, {10, 10}, 600);
     ASSERT_TRUE(beside.has_value());
     EXPECT_EQ(*beside, (Cells{{9, 9}}));  // the eight around all score 100: the upper-left reads first
+}
+
+// The nearest candidate's way is taken at once when no other can beat it, and the cells are
+// counted only when one might: on wide grids of rows of rock with gaps, random walls and ground of
+// one dearer cost or several, from near and far, the answer is the literal scan's whether the least
+// cost is told exactly, told as ground's, or looked for; and so it is for several targets asked of
+// one `NearWays`, before and after its cells are counted.
+TEST_F(PathNear, TheFirstWayOrTheCountedCellsGiveTheLiteralScansAnswer) {
+    std::mt19937 random(50);
+    std::uniform_int_distribution<int> pick(0, 99);
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::int32_t width = 24 + round % 5 * 10, height = 20 + round % 3 * 12;
+        const bool even = round % 2 == 0;  // one cost everywhere, as on a map of one ground
+        WalkGrid grid{width, height, {}};
+        for (std::int32_t y = 0; y < height; ++y) {
+            for (std::int32_t x = 0; x < width; ++x) {
+                const int roll = pick(random);
+                const bool rock = y % 8 == 4 && x % 12 > 2;
+                grid.cost.push_back(rock || roll < 8 ? 0 : even ? 101 : roll < 20 ? 300 : roll < 40 ? 150 : 100);
+            }
+        }
+        std::uniform_int_distribution<std::int32_t> x(0, width - 1), y(0, height - 1), range(0, 3);
+        const TilePos start{x(random), y(random)};
+        for (int ask = 0; ask < 4; ++ask) {
+            const TilePos target{x(random), y(random)};
+            const std::int32_t r = range(random);
+            const std::optional<Cells> expected = literalScan(grid, start, target, r);
+            EXPECT_EQ(findPathNear(grid, start, target, r), expected) << "ask " << ask;
+            EXPECT_EQ(findPathNear(grid, start, target, r, leastWalkCost(grid)), expected) << "ask " << ask;
+            EXPECT_EQ(findPathNear(grid, start, target, r, kGroundCost), expected) << "ask " << ask;
+        }
+        // Targets round one centre, as a companion weighs the cells beside its leader.
+        const TilePos centre{x(random), y(random)};
+        NearWays ways(grid, start, centre, 3, leastWalkCost(grid));
+        for (std::int32_t dy = -2; dy <= 2; dy += 2) {
+            for (std::int32_t dx = -2; dx <= 2; dx += 2) {
+                const TilePos target{centre.x + dx, centre.y + dy};
+                const std::optional<Cells> expected = literalScan(grid, start, target, 1);
+                const std::optional<std::int32_t> least = ways.leastSteps(target, 1);
+                EXPECT_EQ(ways.near(target, 1), expected) << dx << ", " << dy;
+                if (expected) {
+                    ASSERT_TRUE(least.has_value());
+                    EXPECT_LE(*least, static_cast<std::int32_t>(expected->size()));
+                }
+            }
+        }
+    }
 }
 
 // ---- Placing arrivals -----------------------------------------------------------------------
