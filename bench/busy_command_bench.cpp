@@ -27,7 +27,7 @@
 #include "engine/rules/map_view.hpp"
 #include "engine/sim/combat/battle_turns.hpp"
 #include "engine/sim/combat/enemy_turns.hpp"
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 #include "engine/sim/tick/follow_search_memory.hpp"
 #include "engine/sim/tick/tick_companions.hpp"
 #include "engine/sim/tick/world_tick.hpp"
