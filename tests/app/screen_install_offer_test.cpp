@@ -12,6 +12,7 @@
 #include "platform/desktop_entry.hpp"
 #include "tests/platform/desktop_entry_reader.hpp"
 #include "platform/folders.hpp"
+#include "render/text_layout.hpp"
 #include "tests/app/screen_harness.hpp"
 #include "tests/support/run_program.hpp"
 
