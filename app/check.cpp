@@ -2,6 +2,8 @@
 // closures that bring the results to the UI thread.
 #include "app/check.hpp"
 
+#include <algorithm>
+
 #include <system_error>
 #include <utility>
 
@@ -119,8 +121,15 @@ void checkThread(CheckRequest request) {
 
 void onSiteLibrary(App& app, const Library& library) {
     setLibrary(app, library);
-    for (Game& game : app.games)
-        if (isCheckable(game.entry)) game.checkState = Checking;
+    // The check fetches a manifest for each checkable game of the site's library and nothing
+    // else: a game kept only because it is installed or running, and gone from the site, is not
+    // checked, so it must not wait as checking for an answer that never comes.
+    for (Game& game : app.games) {
+        const bool listed = std::any_of(library.games.begin(), library.games.end(),
+                                        [&](const GameEntry& entry) { return entry.id == game.entry.id; });
+        if (listed && isCheckable(game.entry)) game.checkState = Checking;
+        else if (game.checkState == Checking) game.checkState = Unchecked;
+    }
     logLine("library: the site's (" + std::to_string(library.games.size()) + " games)");
 }
 

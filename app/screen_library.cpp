@@ -63,7 +63,7 @@ private:
 // bottom rim and out of it.
 void drawBadge(App& app, float cardY, const Badge& badge) {
     const Font& font = uiFont(app);
-    const std::vector<std::string> lines = wrapLines(font, badge.text, kBadgeW, 2);
+    const std::vector<std::string> lines = wrapText(font, badge.text, kBadgeW, 2);
     const float step = static_cast<float>(font.lineHeight);
     float lineY = cardY + kBadgeTop;
     if (lines.size() > 1) {

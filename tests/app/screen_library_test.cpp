@@ -247,6 +247,26 @@ TEST_F(LibraryScreenFlow, AGameWhoseBuildTheSiteDropsStopsChecking) {
                             [](const auto& r) { return r.path.ends_with("launcher/library.json"); }));
 }
 
+TEST_F(LibraryScreenFlow, AnInstalledGameTheSiteNoLongerListsIsNotLeftChecking) {
+    // Kept because it is installed, it is not among the games the check fetches a manifest for;
+    // once removed, its card must not wait as CHECKING.
+    installDemo();
+    site.put("launcher/library.json", test::libraryJson({}));
+    site.clearLog();
+    checkAll(app, true);
+    ASSERT_TRUE(framesUntil([&] { return !app.checking; }));
+    EXPECT_NE(demoGame().checkState, Checking);
+    for (const auto& r : site.requests()) EXPECT_EQ(r.path.find("games/demo/"), std::string::npos) << r.path;
+
+    click(kThird.x, kThird.y);  // REMOVE
+    click(kConfirmRemove.x, kConfirmRemove.y);
+    ASSERT_TRUE(framesUntil([&] { return !app.job; }));
+    if (const Game* demo = findGame(app, "demo")) {
+        EXPECT_FALSE(demo->installed());
+        EXPECT_NE(demo->checkState, Checking);
+    }
+}
+
 TEST_F(LibraryScreenFlow, RemoveAsksFirstAndKeepItEscapeOrAnotherCardCancel) {
     installDemo();
     frame();
