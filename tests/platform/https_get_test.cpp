@@ -290,9 +290,9 @@ TEST_F(HttpsFailureLog, TheLineNamesTheAddressAndWhatLibcurlSaw) {
         // Both end by the one-second stall limit set here, not by the launcher's 30-second one
         // (libcurl averages the speed over five seconds, so a stall after data ends a few seconds
         // later); libcurl's account names the limit.
-        {"silent server", site->url("silent.json"), [] { setHttpsTimeouts({std::chrono::seconds(5), std::chrono::seconds(1)}); },
+        {"silent server", site->url("silent.json"), [] { setHttpsTimeouts({std::chrono::seconds(60), std::chrono::seconds(1)}); },
          "can't reach the server", "too slow. Less than 1 bytes/sec transferred the last 1 seconds"},
-        {"stall mid-body", site->url("slow.json"), [] { setHttpsTimeouts({std::chrono::seconds(5), std::chrono::seconds(1)}); },
+        {"stall mid-body", site->url("slow.json"), [] { setHttpsTimeouts({std::chrono::seconds(60), std::chrono::seconds(1)}); },
          "the download broke off", "too slow. Less than 1 bytes/sec transferred the last 1 seconds"},
         {"proxy refuses the tunnel", "https://bramwick.test/library.json",
          [&] {
