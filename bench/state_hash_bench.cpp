@@ -1,6 +1,7 @@
-// How many states of 10,000 actors stateHash gets through per second, and where the time goes:
-// building the JSON value, turning it into compact text (against the JSON library's own plain
-// dump of the same value) and hashing the text (against the standard library's string hash).
+// How long stateHash and stateToJsonText take over a state of 10,000 actors, beside the same two
+// through a JSON value (built, then dumped: how they were written before), the parts of that, and
+// the yardsticks: FNV-1a over the compact text alone for the hash, the JSON library's plain dump of
+// the value for the text, the standard library's string hash.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -54,12 +55,54 @@ bw::ordered_json bigObject() {
     return out;
 }
 
+// ---- The two calls as they are: the text written straight from the field lists -----------------
+
 void BM_StateHash(benchmark::State& st) {
     const bw::GameState& state = bigState();
     for (auto _ : st) benchmark::DoNotOptimize(bw::stateHash(state));
     st.SetItemsProcessed(st.iterations());  // items = states
 }
 BENCHMARK(BM_StateHash)->Unit(benchmark::kMillisecond);
+
+void BM_StateToJsonText(benchmark::State& st) {
+    const bw::GameState& state = bigState();
+    std::size_t bytes = 0;
+    for (auto _ : st) {
+        const std::string text = bw::stateToJsonText(state);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * bytes));
+    st.counters["text_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_StateToJsonText)->Unit(benchmark::kMillisecond);
+
+// ---- The same two as they were: the JSON value built, then dumped --------------------------------
+
+void BM_StateHashThroughValue(benchmark::State& st) {
+    const bw::GameState& state = bigState();
+    for (auto _ : st) {
+        bw::ordered_json out = bw::ordered_json::object();
+        bw::writeGameState(state, out);
+        benchmark::DoNotOptimize(bw::fnv1a64(bw::dumpJsonCompact(out)));
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+BENCHMARK(BM_StateHashThroughValue)->Unit(benchmark::kMillisecond);
+
+void BM_StateToJsonTextThroughValue(benchmark::State& st) {
+    const bw::GameState& state = bigState();
+    for (auto _ : st) {
+        bw::ordered_json out = bw::ordered_json::object();
+        bw::writeGameState(state, out);
+        const std::string text = bw::dumpJsonPretty(out);
+        benchmark::DoNotOptimize(text.data());
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+BENCHMARK(BM_StateToJsonTextThroughValue)->Unit(benchmark::kMillisecond);
+
+// ---- The parts and the yardsticks -----------------------------------------------------------------
 
 void BM_WriteGameState(benchmark::State& st) {
     const bw::GameState& state = bigState();
@@ -85,6 +128,7 @@ void BM_DumpCompact(benchmark::State& st) {
 }
 BENCHMARK(BM_DumpCompact)->Unit(benchmark::kMillisecond);
 
+// The yardstick for stateToJsonText: the library's plain dump of the value, the value given.
 void BM_LibraryPlainDump(benchmark::State& st) {
     const bw::ordered_json object = bigObject();
     std::size_t bytes = 0;
@@ -97,6 +141,7 @@ void BM_LibraryPlainDump(benchmark::State& st) {
 }
 BENCHMARK(BM_LibraryPlainDump)->Unit(benchmark::kMillisecond);
 
+// The yardstick for stateHash: FNV-1a over the compact text, the text given.
 void BM_Fnv1a(benchmark::State& st) {
     const std::string text = bw::dumpJsonCompact(bigObject());
     for (auto _ : st) benchmark::DoNotOptimize(bw::fnv1a64(text));

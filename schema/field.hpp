@@ -68,6 +68,13 @@ using ReadFn = void (*)(const ordered_json& value, M& target, const ReadContext&
 template <class M>
 using WriteFn = ordered_json (*)(const M& value);
 
+// The same member written straight as text (field_text_writer.hpp), the twin of a WriteFn that
+// gives the bytes of its value's dump; for members written often enough that building the value
+// shows.
+class JsonTextOut;
+template <class M>
+using TextWriteFn = void (*)(const M& value, JsonTextOut& out);
+
 // How a member is read, checked and written. Fixed where the list is written (by the factory),
 // not stored in the FieldInfo; visitors tell kinds apart by type (overloads or `if constexpr`).
 namespace kind {
@@ -90,11 +97,12 @@ struct Optional {
 };
 // Read by a named reader of the standard signature and, when one is given, written by a named
 // writer. Validators, and writers when no write function is attached, look at the member's type
-// (a Reflected member is walked as a record).
+// (a Reflected member is walked as a record). A text writer only ever comes with a write function.
 template <class M>
 struct Custom {
     ReadFn<M> read = nullptr;
     WriteFn<M> write = nullptr;
+    TextWriteFn<M> writeText = nullptr;
 };
 }  // namespace kind
 

@@ -13,6 +13,7 @@
 
 #include "schema/field.hpp"
 #include "schema/json_text.hpp"
+#include "schema/json_text_out.hpp"
 
 namespace bw {
 
@@ -35,12 +36,30 @@ ordered_json writeUnsignedMember(const M& value) {
     }
 }
 
+// Its text, the bytes of the value's dump: every state has several of these per record.
+template <StateUnsigned M>
+void writeUnsignedText(const M& value, JsonTextOut& out) {
+    if constexpr (std::is_same_v<M, std::optional<std::uint8_t>>) {
+        out.value(static_cast<std::uint64_t>(*value));
+    } else if constexpr (std::is_same_v<M, std::vector<std::uint32_t>>) {
+        out.openArray();
+        for (const std::uint32_t v : value) {
+            out.item();
+            out.value(static_cast<std::uint64_t>(v));
+        }
+        out.closeArray();
+    } else {
+        out.value(static_cast<std::uint64_t>(value));
+    }
+}
+
 template <class R, StateUnsigned M>
 constexpr auto unsignedField(M R::*member, std::string_view key, std::string_view label) {
     FieldInfo info;
     info.key = key;
     info.label = label;
-    return Field<R, M, kind::Custom<M>>{info, member, kind::Custom<M>{nullptr, &writeUnsignedMember<M>}};
+    return Field<R, M, kind::Custom<M>>{info, member,
+                                        kind::Custom<M>{nullptr, &writeUnsignedMember<M>, &writeUnsignedText<M>}};
 }
 
 }  // namespace bw

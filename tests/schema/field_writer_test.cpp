@@ -1,10 +1,13 @@
 // Writing records through their field lists: every field kind in list order, the omit-if-default
 // rule against the default-made record (non-zero and present-optional defaults included), absent
 // optionals never written as null, enumerations outside their table, custom fields with and without
-// a write function, and round trips through the reader.
+// a write function, round trips through the reader, and the text writer giving the value's bytes.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "schema/schema_testing.hpp"
 #include "tests/schema/sample_records.hpp"
@@ -103,14 +106,15 @@ struct Lamp {
     }
 };
 
-TEST(WriteRecord, OmitIfDefaultComparesWithTheDefaultMadeRecord) {
-    struct Case {
-        const char* name;
-        std::function<void(Lamp&)> change;
-        const char* written;
-        bool readsBack = true;
-    };
-    const Case cases[] = {
+struct LampCase {
+    const char* name;
+    std::function<void(Lamp&)> change;
+    const char* written;
+    bool readsBack = true;
+};
+
+std::vector<LampCase> lampCases() {
+    return {
         {"default", [](Lamp&) {}, R"({"colour":""})"},
         {"non-zero default kept", [](Lamp& l) { l.cycleMs = 1200; }, R"({"colour":""})"},
         {"zero differs from a non-zero default", [](Lamp& l) { l.cycleMs = 0; }, R"({"cycleMs":0,"colour":""})"},
@@ -128,7 +132,10 @@ TEST(WriteRecord, OmitIfDefaultComparesWithTheDefaultMadeRecord) {
         {"JSON value kept in its own order", [](Lamp& l) { l.extra = parsed(R"({"b":1,"a":{}})"); },
          R"({"colour":"","extra":{"b":1,"a":{}}})"},
     };
-    for (const Case& c : cases) {
+}
+
+TEST(WriteRecord, OmitIfDefaultComparesWithTheDefaultMadeRecord) {
+    for (const LampCase& c : lampCases()) {
         Lamp lamp;
         c.change(lamp);
         EXPECT_EQ(compact(writeRecord(lamp)), c.written) << c.name;
@@ -219,6 +226,50 @@ TEST(WriteRecordList, OneObjectPerRecordInListOrder) {
 TEST(WriteTilePos, BothKeysAlways) {
     EXPECT_EQ(compact(writeTilePos({})), R"({"x":0,"y":0})");
     EXPECT_EQ(compact(writeTilePos({-3, 7})), R"({"x":-3,"y":7})");
+}
+
+// ---- Straight to text --------------------------------------------------------------------------
+
+// The text writer against the value writer's dump, in both forms: every kind, the omit rule, custom
+// fields written by function and by type, nesting, and JSON values placed at any depth.
+template <class R>
+void expectTextIsTheDump(const R& record, const std::string& name) {
+    const ordered_json value = writeRecord(record);
+    JsonTextOut compactOut(JsonLayout::Compact), prettyOut(JsonLayout::Pretty);
+    writeRecordText(record, compactOut);
+    writeRecordText(record, prettyOut);
+    EXPECT_EQ(compactOut.take(), dumpJsonCompact(value)) << name;
+    EXPECT_EQ(prettyOut.take(), dumpJsonPretty(value)) << name;
+}
+
+TEST(WriteRecordText, GivesTheBytesOfTheValuesDump) {
+    expectTextIsTheDump(Everything{}, "default");
+    expectTextIsTheDump(fullySet(), "every kind set");
+    Everything odd = fullySet();
+    odd.name = "tab\there \"quoted\" back\\slash \x01\x1f\x7f caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\xb5";
+    odd.tags = {"", "\n"};
+    odd.level = std::numeric_limits<std::int32_t>::min();
+    odd.colour = std::numeric_limits<std::uint32_t>::max();
+    odd.extra = parsed(R"({"f":1.5,"g":-1e300,"h":0.1,"i":-0,"n":null,"e":{},"a":[],"deep":[{"k":[1,{"s":"x\ny"}]}],)"
+                       R"("u":18446744073709551615,"m":-9223372036854775808})");
+    odd.when.all = {Check{{Check{{}, {Check{}}, "w", -3}}, {}, "", std::nullopt}};
+    expectTextIsTheDump(odd, "escapes, limits, JSON values and nesting");
+    Everything broken = fullySet();
+    broken.name = "d\xffk \xc3";
+    broken.tags = {"\xe2\x82", "\xed\xa0\x80", "\xc0\x80"};
+    expectTextIsTheDump(broken, "invalid UTF-8");
+    for (const LampCase& c : lampCases()) {
+        Lamp lamp;
+        c.change(lamp);
+        expectTextIsTheDump(lamp, c.name);
+    }
+    Board board;
+    board.scribbles = {"lost"};
+    expectTextIsTheDump(board, "custom fields at their defaults, one unwritable");
+    board.origin = {3, -4};
+    board.rows = {"ab", "", "c"};
+    board.spare = Stack{"rope", 2};
+    expectTextIsTheDump(board, "custom fields set");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/state/day_clock.hpp"
 #include "engine/state/state_writer.hpp"
 #include "tests/engine/sim/creation_fixture.hpp"
+#include "tests/engine/state/value_dump_check.hpp"
 
 namespace bw::test {
 namespace {
@@ -158,7 +160,8 @@ struct PlayRun {
     GameState state;
 };
 
-PlayRun replay(const ContentDB& db) {
+// `afterStep` (when given) sees the state once each step has come to rest.
+PlayRun replay(const ContentDB& db, const std::function<void(const GameState&)>& afterStep = {}) {
     NewGame game = newGame(db, "wells", 1, 20261218);
     EXPECT_EQ(game.error, "");
     PlayRun run;
@@ -185,6 +188,7 @@ PlayRun replay(const ContentDB& db) {
         for (const Event& event : events) line += " " + std::to_string(eventTag(event));
         run.log.push_back(line);
         run.events.insert(run.events.end(), events.begin(), events.end());
+        if (afterStep) afterStep(state);
     }
     run.hash = stateHash(state);
     return run;
@@ -275,6 +279,15 @@ TEST(PlayThrough, TheSampleGameReplaysToThePinnedStateHash) {
     EXPECT_EQ(state.playerCharacter(0)->inventory->water, 11);
 
     EXPECT_EQ(first.hash, 0xfcd5525252a5d8f5u) << std::hex << "now: 0x" << first.hash;
+}
+
+// Every state the play passes through (a conversation, a trade, fights on foot and between ships,
+// the survey map, a gambling table): its text and hash are those of its JSON value's dumps.
+TEST(PlayThrough, EveryStateOnTheWayWritesAsItsValueDumps) {
+    auto db = sampleWithCreation();
+    std::size_t step = 0;
+    replay(*db, [&step](const GameState& state) { expectTextIsTheValuesDump(state, "step " + std::to_string(step++)); });
+    EXPECT_GT(step, 20u);
 }
 
 }  // namespace

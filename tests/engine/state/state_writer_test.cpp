@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/state/value_dump_check.hpp"
+
 namespace bw {
 namespace {
 
@@ -361,6 +363,46 @@ TEST(StateWriter, BrokenUtf8IsReplacedNotThrown) {
     EXPECT_NE(text.find("\"name\": \"A\xef\xbf\xbd\""), std::string::npos) << text;
     EXPECT_EQ(stateHash(broken), hash);
     EXPECT_EQ(hash, fnv1a64(compact(broken)));
+}
+
+// Varied states against the dumps of their JSON values, beside the pinned texts above.
+TEST(StateWriter, TextAndHashAreThoseOfTheValuesDump) {
+    test::expectTextIsTheValuesDump(GameState{}, "default");
+    test::expectTextIsTheValuesDump(sampleState(), "sample");
+
+    GameState odd = sampleState();
+    odd.map = "quay \"north\"\\old";
+    odd.pendingTalk = "\x01\x1f\t\n";
+    odd.charted = "#.#";
+    odd.dayOffset = std::numeric_limits<std::int32_t>::min();
+    odd.nextEntityId = std::numeric_limits<std::uint32_t>::max();
+    odd.clockHeld = std::numeric_limits<std::uint64_t>::max() - 1;
+    odd.xpPaid = {"*/intro:start#2", "-/caf\xc3\xa9"};
+    odd.eventsHappened = {""};
+    odd.vars = {{"flood", -7}, {"z", std::numeric_limits<std::int32_t>::max()}};
+    odd.entities[0].sheet->name = "Zo\xc3\xab \xe2\x80\x94 \xf0\x9f\x8c\xb5";
+    odd.entities[0].sheet->chems = {{"stim", std::numeric_limits<std::uint64_t>::max()}};
+    odd.entities[0].sheet->look = {"scar", ""};
+    odd.entities[0].inventory->items = {{"rope", 2}, {"rope", -1}};
+    odd.entities[0].inventory->weapon = "knife";
+    odd.entities[0].combat->corpse = "ash";
+    odd.objects[0].personal = {PersonalContents{3, {{"gin", 1}}}};
+    odd.conversation = Conversation{};
+    odd.conversation->chosen = {"Yes.\r\n\"No.\""};
+    odd.trade = TradeSession{};
+    odd.departure = Departure{2, {-1, -2}, 99};
+    odd.table = TableState{};
+    odd.table->hand = {10, -1};
+    odd.table->log = {"\x7f"};
+    odd.papers = {DayPapers{3, {{"Front", "Tab\there"}}}};
+    odd.decor = {Decoration{}};
+    test::expectTextIsTheValuesDump(odd, "escapes, limits and every optional part");
+
+    GameState broken;
+    broken.map = "d\xffk";
+    broken.pendingTalk = "\xc3";
+    broken.visitedMaps = {"\xed\xa0\x80", "\xe2\x82"};
+    test::expectTextIsTheValuesDump(broken, "invalid UTF-8");
 }
 
 }  // namespace
