@@ -20,7 +20,7 @@
 #include "engine/rules/character_sheets.hpp"
 #include "engine/rules/combat_values.hpp"
 #include "engine/sim/command/command_checks.hpp"
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 #include "engine/sim/start/new_game.hpp"
 #include "engine/sim/tick/world_tick.hpp"
 #include "engine/state/line_of_sight.hpp"

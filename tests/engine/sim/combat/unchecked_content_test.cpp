@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/sim/command/command_pipeline.hpp"
+#include "engine/sim/dispatch/command_pipeline.hpp"
 #include "engine/sim/tick/world_tick.hpp"
 #include "engine/state/line_of_sight.hpp"
 #include "engine/state/state_writer.hpp"
