@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test; the
-# launcher's threads (check, job, post queue) also run once under ThreadSanitizer, first, so that
-# ctest's summary is the last thing printed.
+# launcher's threads (check, job, post queue) and the engine's threads sharing one content database
+# also run once under ThreadSanitizer, first, so that ctest's summary is the last thing printed.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./deps.sh

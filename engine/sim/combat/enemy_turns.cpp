@@ -37,6 +37,10 @@ std::vector<const Entity*> foesOf(const GameState& state, const Entity& actor) {
     return foes;
 }
 
+// Content that sets a step below 1 AP (validation reports it) walks as at 1: nothing divides by
+// zero, and AP that buy no step pass the turn rather than start an empty walk.
+std::int32_t stepApCost(const ContentDB& db) { return std::max(db.config.combat.moveApCost, 1); }
+
 std::int64_t nearestFoeDistance(const std::vector<const Entity*>& foes, TilePos cell) {
     std::int64_t nearest = std::numeric_limits<std::int64_t>::max();
     for (const Entity* foe : foes) nearest = std::min(nearest, chebyshevDistance(cell, foe->pos));
@@ -44,7 +48,7 @@ std::int64_t nearestFoeDistance(const std::vector<const Entity*>& foes, TilePos 
 }
 
 void walk(GameState& state, const ContentDB& db, Entity& actor, Path path, EventList& events) {
-    const std::int32_t moveCost = db.config.combat.moveApCost;
+    const std::int32_t moveCost = stepApCost(db);
     const std::size_t steps = static_cast<std::size_t>(actor.combat->ap / moveCost);
     if (path.size() > steps) path.resize(steps);
     actor.combat->ap -= moveCost * static_cast<std::int32_t>(path.size());
@@ -102,7 +106,7 @@ bool run(GameState& state, const ContentDB& db, const MapDoc& map, Entity& actor
         getAway(state, db, actor.id, events);
         return true;
     }
-    const std::int32_t steps = actor.combat->ap / db.config.combat.moveApCost;
+    const std::int32_t steps = actor.combat->ap / stepApCost(db);
     if (steps < 1) return false;
     const KeptGrid grid = keptWalkGridFor(state, db, map, actor.id, std::nullopt);
     const TilePos best = farthestCellFromFoes(grid.grid, actor.pos, steps, foes);
@@ -118,7 +122,7 @@ void fight(GameState& state, const ContentDB& db, const MapDoc& map, Entity& act
     const AttackProfile& profile = attackProfileOf(db, actor);
     const bool inSight = state.lineOfSight(db, map, actor.pos, target.pos);
     if (profile.range < chebyshevDistance(actor.pos, target.pos) || !inSight) {
-        if (actor.combat->ap < db.config.combat.moveApCost) {
+        if (actor.combat->ap < stepApCost(db)) {
             advanceTurn(state, db, events);
             return;
         }
