@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 jobs="${JOBS:-$(nproc)}"  # build jobs; JOBS=4 for a smaller machine
 build=build/tsan
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW_TSAN=ON -DBW_TESTS=ON -DBW_TEST_HOOKS=ON >/dev/null
-cmake --build "$build" -j "$jobs" --target bw_app_tests bw_sim_tests
+cmake --build "$build" -j "$jobs" --target bw_app_tests bw_sim_thread_tests
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 "$build/tests/bw_app_tests" --gtest_filter='Check*:Jobs*:DrainPosts*:PollGames*:RunLoop*' "$@"
-"$build/tests/bw_sim_tests" --gtest_filter='SharedContentThreads*' "$@"
+"$build/tests/bw_sim_thread_tests" "$@"
