@@ -2,8 +2,11 @@
 #include "engine/state/path_search.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "engine/state/walk_regions.hpp"
 
@@ -382,6 +385,166 @@ StepCounter& threadStepCounter() {
     return counter;
 }
 
+// Fewest steps from a start to the cells of a box across the map, found one cell at a time in the
+// order of their counts by a search led towards the box: its guide, the Chebyshev distance to the
+// box, falls by at most one a step, so every cell it gives has its final count, and no cell of the
+// box not given yet can be reached in fewer steps than `floor()`. Where the flood walks every cell
+// nearer the start than the box, this walks about what one way to the box walks.
+class BoxStepSearch {
+public:
+    void start(const WalkGrid& grid, TilePos start, const Box& box, std::optional<TilePos> skipped) {
+        grid_ = &grid;
+        box_ = box;
+        skipped_ = skipped;
+        start_ = start;
+        const std::size_t cells = static_cast<std::size_t>(grid.height) << kRowShift;
+        if (nodes_.size() < cells) {
+            nodes_.assign(cells, Node{});
+            current_ = 0;
+        }
+        if (++current_ == 0) {  // the stamps went round: none may match by accident
+            std::fill(nodes_.begin(), nodes_.end(), Node{});
+            current_ = 1;
+        }
+        for (std::vector<std::uint32_t>& level : levels_) level.clear();
+        taken_ = 0;
+        exhausted_ = !grid.contains(start);
+        if (exhausted_) return;
+        const std::uint32_t cell = cellAt(start.x, start.y);
+        nodes_[cell] = Node{current_, 0, 0};
+        floor_ = guideAt(start.x, start.y);
+        levels_[static_cast<std::size_t>(floor_) % kLevels].push_back(cell);
+    }
+
+    // The next cell of the box that a walker may end on (walkable, not `skipped`), with its count;
+    // none once no such cell is left that the start can get to.
+    std::optional<std::pair<TilePos, std::int32_t>> next() {
+        if (exhausted_) return std::nullopt;
+        const WalkGrid& grid = *grid_;
+        const std::int32_t width = grid.width;
+        const std::int32_t height = grid.height;
+        const auto row = static_cast<std::ptrdiff_t>(width);
+        constexpr std::ptrdiff_t kNodeRow = std::ptrdiff_t{1} << kRowShift;
+        const std::size_t askRegionsAt = floodCellsBeforeRegions(grid);
+        // Held in locals while the search runs: written through `nodes`, members would be read again.
+        Node* const nodes = nodes_.data();
+        const std::uint32_t current = current_;
+        std::int32_t floor = floor_;
+        std::size_t level = static_cast<std::size_t>(floor) % kLevels;
+        std::optional<std::pair<TilePos, std::int32_t>> found;
+        for (;;) {
+            if (levels_[level].empty()) {
+                // The entries of least f are all taken: on to the next f, if any entry is left.
+                if (levels_[(level + 1) % kLevels].empty() && levels_[(level + 2) % kLevels].empty()) {
+                    exhausted_ = true;
+                    break;
+                }
+                ++floor;
+                level = (level + 1) % kLevels;
+                continue;
+            }
+            const std::uint32_t cell = levels_[level].back();
+            levels_[level].pop_back();
+            Node& node = nodes[cell];
+            const auto x = static_cast<std::int32_t>(cell & kColumnMask);
+            const auto y = static_cast<std::int32_t>(cell >> kRowShift);
+            const std::int32_t guide = guideAt(x, y);
+            if (node.closed == current || node.steps + guide != floor) continue;  // taken, or a dearer entry
+            node.closed = current;
+            // Far enough to ask whether the cells still waited for can be reached at all: those
+            // of other regions never will be.
+            ++taken_;
+            if (taken_ == kStepsBeforeKeptRegions || taken_ == askRegionsAt) {
+                const WalkRegions* regions = taken_ == askRegionsAt ? &regionsOf(grid) : keptRegionsOf(grid);
+                if (regions != nullptr && !anyLeftReachable(*regions)) {
+                    exhausted_ = true;
+                    break;
+                }
+            }
+            const std::uint16_t* here = grid.cost.data() + static_cast<std::ptrdiff_t>(y) * row + x;
+            const std::int32_t further = node.steps + 1;
+            const bool east = x + 1 < width && here[1] != 0;
+            const bool south = y + 1 < height && here[row] != 0;
+            const bool west = x > 0 && here[-1] != 0;
+            const bool north = y > 0 && here[-row] != 0;
+            // A step adds one to the count and moves the guide by one at most: f grows by 0, 1 or 2.
+            const auto step = [&](bool open, std::int32_t dx, std::int32_t dy) {
+                if (!open) return;
+                const auto to = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(cell) + dy * kNodeRow + dx);
+                Node& next = nodes[to];
+                if (next.stamp == current && next.steps <= further) return;
+                next.stamp = current;
+                next.steps = further;
+                const auto rise = static_cast<std::size_t>(further + guideAt(x + dx, y + dy) - floor);
+                levels_[(level + rise) % kLevels].push_back(to);
+            };
+            step(east, 1, 0);
+            step(south, 0, 1);
+            step(west, -1, 0);
+            step(north, 0, -1);
+            step(east && south && here[row + 1] != 0, 1, 1);
+            step(west && south && here[row - 1] != 0, -1, 1);
+            step(west && north && here[-row - 1] != 0, -1, -1);
+            step(east && north && here[-row + 1] != 0, 1, -1);
+            if (guide == 0 && here[0] != 0 && TilePos{x, y} != skipped_) {
+                found = std::pair{TilePos{x, y}, further - 1};
+                break;
+            }
+        }
+        floor_ = floor;
+        return found;
+    }
+
+    // No cell of the box that `next` has yet to give can be reached in fewer steps.
+    std::int32_t floor() const { return floor_; }
+
+private:
+    // Entries stand by their f = steps + guide, each f in a stack of its own; as every entry's f
+    // lies within two of the least, three stacks serve, reused in turn.
+    static constexpr std::size_t kLevels = 3;
+
+    struct Node {
+        std::uint32_t stamp = 0;  // == current_: `steps` is this search's best count so far
+        std::int32_t steps = 0;
+        std::uint32_t closed = 0;  // == current_: taken, its count final
+    };
+
+    // The Chebyshev distance to the box: a step brings a walker at most one nearer.
+    std::int32_t guideAt(std::int32_t x, std::int32_t y) const {
+        const std::int32_t dx = std::max(std::max(box_.left - x, x - box_.right), 0);
+        const std::int32_t dy = std::max(std::max(box_.top - y, y - box_.bottom), 0);
+        return std::max(dx, dy);
+    }
+
+    bool anyLeftReachable(const WalkRegions& regions) const {
+        const std::array<std::uint32_t, 4> from = regions.regionsFrom(start_);
+        for (std::int32_t y = box_.top; y <= box_.bottom; ++y) {
+            for (std::int32_t x = box_.left; x <= box_.right; ++x) {
+                const TilePos cell{x, y};
+                if (cell == skipped_ || nodes_[cellAt(x, y)].closed == current_) continue;
+                if (holdsRegion(from, regions.regionOf(cell))) return true;
+            }
+        }
+        return false;
+    }
+
+    const WalkGrid* grid_ = nullptr;
+    Box box_;
+    std::optional<TilePos> skipped_;
+    TilePos start_;
+    std::vector<Node> nodes_;  // indexed by y * 512 + x, as the path search's are
+    std::array<std::vector<std::uint32_t>, kLevels> levels_;
+    std::uint32_t current_ = 0;
+    std::int32_t floor_ = 0;
+    std::size_t taken_ = 0;
+    bool exhausted_ = true;
+};
+
+BoxStepSearch& threadBoxStepSearch() {
+    thread_local BoxStepSearch search;
+    return search;
+}
+
 std::int64_t score(const WalkGrid& grid, const Path& path) {
     std::int64_t sum = 0;
     for (const TilePos& cell : path) sum += grid.costAt(cell);
@@ -412,6 +575,7 @@ NearWays::NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int
       givenLeastCost_(leastCost),
       leastCost_(std::max<std::int64_t>(leastCost, kStraight)),
       trusted_(leastCost >= kStraight),
+      single_(trusted_ && skipped.has_value()),
       skipped_(skipped) {
     if (!grid.searchable() || !grid.contains(start)) return;  // the empty box: nothing is reached
     box_ = boxAround(grid, centre, std::max<std::int64_t>(reach, 0));
@@ -529,6 +693,73 @@ std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
         return candidate.bound < bestScore || (candidate.bound == bestScore && candidate.order < bestOrder);
     };
 
+    if (!counted_ && single_) {
+        // Every candidate is bounded by its Chebyshev distance until the guided count gives its
+        // own, cell by cell in the order of their counts, and no bound of a cell not counted yet is
+        // below what the count has passed. The one bounded least (first in reading order on a tie)
+        // is searched once its count is known, or else the count goes on. Bounds only ever rise,
+        // so the candidates wait in a heap under the bound they had when they joined it, and one
+        // found to have risen joins it again.
+        std::vector<Candidate> open = candidates(window, target, false);
+        if (open.empty()) return std::nullopt;
+        const auto windowWidth = static_cast<std::size_t>(window.right - window.left + 1);
+        const auto slotOf = [&](TilePos cell) {
+            return static_cast<std::size_t>(cell.y - window.top) * windowWidth + static_cast<std::size_t>(cell.x - window.left);
+        };
+        std::vector<std::size_t> inOpen(window.cellCount(), open.size());  // open.size(): no candidate
+        for (std::size_t i = 0; i < open.size(); ++i) inOpen[slotOf(open[i].cell)] = i;
+        BoxStepSearch& counter = threadBoxStepSearch();
+        counter.start(grid_, start_, window, target);
+        bool countsLeft = true;  // false: every candidate not counted yet is out of reach
+        const auto boundOf = [&](const Candidate& candidate, std::int64_t n) {
+            return n == 0 ? 0 : grid_.costAt(candidate.cell) + leastCost_ * (n - 1);
+        };
+        struct Waiting {
+            std::int64_t bound, order;
+            std::size_t index;
+            bool operator>(const Waiting& other) const {
+                return bound != other.bound ? bound > other.bound : order > other.order;
+            }
+        };
+        std::vector<Waiting> waiting;
+        waiting.reserve(open.size());
+        for (std::size_t i = 0; i < open.size(); ++i) waiting.push_back({open[i].bound, open[i].order, i});
+        std::make_heap(waiting.begin(), waiting.end(), std::greater<>{});
+        while (!waiting.empty()) {
+            const Waiting first = waiting.front();
+            Candidate& candidate = open[first.index];
+            if (!candidate.reachable && !countsLeft) {
+                std::pop_heap(waiting.begin(), waiting.end(), std::greater<>{});
+                waiting.pop_back();
+                continue;
+            }
+            if (!candidate.reachable) candidate.bound = std::max(candidate.bound, boundOf(candidate, counter.floor()));
+            if (candidate.bound > first.bound) {
+                std::pop_heap(waiting.begin(), waiting.end(), std::greater<>{});
+                waiting.back().bound = candidate.bound;
+                std::push_heap(waiting.begin(), waiting.end(), std::greater<>{});
+                continue;
+            }
+            if (!mayBeat(candidate)) break;
+            if (candidate.reachable) {
+                std::pop_heap(waiting.begin(), waiting.end(), std::greater<>{});
+                waiting.pop_back();
+                weigh(candidate);
+                continue;
+            }
+            const std::optional<std::pair<TilePos, std::int32_t>> counted = counter.next();
+            if (!counted) {
+                countsLeft = false;
+                continue;
+            }
+            const std::size_t index = inOpen[slotOf(counted->first)];
+            if (index < open.size()) {
+                open[index].bound = boundOf(open[index], counted->second);
+                open[index].reachable = true;
+            }
+        }
+        return best ? std::optional<Path>(searched_[*best].path) : std::nullopt;
+    }
     if (!counted_) {
         // The nearest by the Chebyshev distance first: on open ground its way wins outright.
         const std::vector<Candidate> nearest = candidates(window, target, false);

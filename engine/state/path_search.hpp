@@ -83,11 +83,13 @@ std::optional<Path> findPath(const WalkGrid& grid, TilePos start, TilePos goal);
 // left out, on the walker's grid with every exit closed. A way is scored by the sum of the costs of
 // the cells it enters; of equal scores the cell first in reading order (upper rows, then left to
 // right) wins. A candidate is searched only while it can still beat the best way found, so a wide
-// range costs about as much as a narrow one. The cell the fewest cells away (by the Chebyshev
-// distance) is searched first, and when no other can beat its way that is the answer: one search.
-// Only when one might, a flood out of the walker counts the cells to each candidate (stopping once
-// every cell of the window is accounted for, and past an eighth of the grid asking the grid's
-// regions), and the candidates are searched in the order of what their counts allow.
+// range costs about as much as a narrow one. On a grid whose every walkable cell costs at least
+// ground's, a search led towards the window counts the fewest steps to its cells one at a time, in
+// the order of their counts, only as far as needed to tell which candidate can score least; usually
+// one candidate is then searched, whichever side of the map the window lies. On other grids a
+// flood out of the walker counts the cells to every candidate first (past an eighth of the grid
+// asking the grid's regions), and the candidates are searched in the order of what their counts
+// allow. Either way a candidate out of reach costs no search of its own.
 std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, const MapDoc& map,
                                  const Entity& walker, TilePos target, std::int32_t range);
 
@@ -166,6 +168,7 @@ private:
     std::int32_t givenLeastCost_;
     std::int64_t leastCost_;  // no cell a way enters costs less
     bool trusted_;            // leastCost_ bounds every cell: candidates may be weighed before counting
+    bool single_;             // one target (findPathNear) on a trusted grid: counted by a guided search
     std::optional<TilePos> skipped_;
     Box box_;  // the cells to count, clipped to the grid
     bool counted_ = false;
