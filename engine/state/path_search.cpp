@@ -70,6 +70,15 @@ int neighbours(const WalkGrid& grid, std::int32_t x, std::int32_t y, Neighbour (
     return count;
 }
 
+// Whether the start is on the walkable cell (x, y) or can step onto it (the start needn't be
+// walkable): where a flood out of a goal meets the start.
+bool startStepsOnto(const WalkGrid& grid, TilePos start, std::int32_t x, std::int32_t y) {
+    const std::int32_t dx = x - start.x;
+    const std::int32_t dy = y - start.y;
+    return std::abs(dx) <= 1 && std::abs(dy) <= 1 &&
+           (dx == 0 || dy == 0 || (grid.costAt({x, start.y}) != 0 && grid.costAt({start.x, y}) != 0));
+}
+
 }  // namespace
 
 // ---- The open list: a binary heap of keys that carry their cell ----------------------------
@@ -144,12 +153,7 @@ PathSearch::Flood PathSearch::growFlood(const WalkGrid& grid, TilePos start) {
     const std::uint32_t cell = floodQueue_[floodHead_++];
     const auto x = static_cast<std::int32_t>(cell & kColumnMask);
     const auto y = static_cast<std::int32_t>(cell >> kRowShift);
-    // Can the start step onto this cell? (It is walkable; the start needn't be.)
-    const std::int32_t dx = x - start.x;
-    const std::int32_t dy = y - start.y;
-    if (std::abs(dx) <= 1 && std::abs(dy) <= 1 &&
-        (dx == 0 || dy == 0 || (grid.costAt({x, start.y}) != 0 && grid.costAt({start.x, y}) != 0)))
-        return Flood::Met;
+    if (startStepsOnto(grid, start, x, y)) return Flood::Met;
     Neighbour around[8];
     const int count = neighbours(grid, x, y, around);
     for (int i = 0; i < count; ++i) {
@@ -276,6 +280,9 @@ std::optional<Path> findPath(const WalkGrid& grid, TilePos start, TilePos goal) 
 namespace {
 
 constexpr std::int32_t kUnreached = -1;
+
+// The most cells a flood out of a candidate takes to learn whether it is shut in a pocket.
+constexpr std::size_t kPocketCells = 256;
 
 using Box = NearWays::Box;
 
@@ -498,6 +505,39 @@ public:
     // No cell of the box that `next` has yet to give can be reached in fewer steps.
     std::int32_t floor() const { return floor_; }
 
+    // Whether the walkable `cell` lies in a pocket the start can't get into: a flood out of it
+    // runs out within `limit` cells without meeting the start. `touched` gets the cells it took,
+    // for which the answer holds too. A cell shut in by walkers round a target costs a few cells
+    // here, where the search would walk every cell the start can get to before it gave up.
+    bool walledIn(const WalkGrid& grid, TilePos start, TilePos cell, std::size_t limit, std::vector<TilePos>& touched) {
+        touched.clear();
+        const std::size_t cells = static_cast<std::size_t>(grid.height) << kRowShift;
+        if (flooded_.size() < cells) {
+            flooded_.assign(cells, 0);
+            floodStamp_ = 0;
+        }
+        if (++floodStamp_ == 0) {
+            std::fill(flooded_.begin(), flooded_.end(), 0);
+            floodStamp_ = 1;
+        }
+        flooded_[cellAt(cell.x, cell.y)] = floodStamp_;
+        touched.push_back(cell);
+        for (std::size_t head = 0; head < touched.size(); ++head) {
+            const TilePos at = touched[head];
+            if (startStepsOnto(grid, start, at.x, at.y)) return false;
+            Neighbour around[8];
+            const int count = neighbours(grid, at.x, at.y, around);
+            for (int i = 0; i < count; ++i) {
+                std::uint32_t& mark = flooded_[cellAt(around[i].x, around[i].y)];
+                if (mark == floodStamp_) continue;
+                if (touched.size() == limit) return false;
+                mark = floodStamp_;
+                touched.push_back({around[i].x, around[i].y});
+            }
+        }
+        return true;
+    }
+
 private:
     // Entries stand by their f = steps + guide, each f in a stack of its own; as every entry's f
     // lies within two of the least, three stacks serve, reused in turn.
@@ -534,6 +574,8 @@ private:
     TilePos start_;
     std::vector<Node> nodes_;  // indexed by y * 512 + x, as the path search's are
     std::array<std::vector<std::uint32_t>, kLevels> levels_;
+    std::vector<std::uint32_t> flooded_;  // == floodStamp_: taken by the pocket flood
+    std::uint32_t floodStamp_ = 0;
     std::uint32_t current_ = 0;
     std::int32_t floor_ = 0;
     std::size_t taken_ = 0;
@@ -709,6 +751,30 @@ std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
         std::vector<std::size_t> inOpen(window.cellCount(), open.size());  // open.size(): no candidate
         for (std::size_t i = 0; i < open.size(); ++i) inOpen[slotOf(open[i].cell)] = i;
         BoxStepSearch& counter = threadBoxStepSearch();
+        // Candidates shut in a small pocket are dropped first (a flood out of each pocket once).
+        {
+            std::vector<bool> looked(open.size(), false);
+            std::vector<bool> shut(open.size(), false);
+            std::vector<TilePos> touched;
+            for (std::size_t i = 0; i < open.size(); ++i) {
+                if (looked[i]) continue;
+                const bool walled = counter.walledIn(grid_, start_, open[i].cell, kPocketCells, touched);
+                for (const TilePos& cell : touched) {
+                    if (!window.holds(cell)) continue;
+                    const std::size_t index = inOpen[slotOf(cell)];
+                    if (index == open.size()) continue;
+                    looked[index] = true;
+                    shut[index] = walled;
+                }
+            }
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < open.size(); ++i)
+                if (!shut[i]) open[kept++] = open[i];
+            open.resize(kept);
+            if (open.empty()) return std::nullopt;
+            std::fill(inOpen.begin(), inOpen.end(), open.size());
+            for (std::size_t i = 0; i < open.size(); ++i) inOpen[slotOf(open[i].cell)] = i;
+        }
         counter.start(grid_, start_, window, target);
         bool countsLeft = true;  // false: every candidate not counted yet is out of reach
         const auto boundOf = [&](const Candidate& candidate, std::int64_t n) {

@@ -362,42 +362,45 @@ TEST_F(PathNear, TheFirstWayOrTheCountedCellsGiveTheLiteralScansAnswer) {
 
 // A target across a wide grid, past rows of rock with a few gaps that make the ways wind: the
 // cells of its window are counted by a search led towards them, which must give the literal scan's
-// answer whether the window is open, sealed in a ring of rock (its cells out of reach, found out
-// from the grid's regions), or reached only through one far gap, and whether the walker stands in
-// the window already.
+// answer whether the window is open, shut in a small ring of rock (a pocket, found out by a flood
+// out of it), shut in a ring too wide for that flood (found out from the grid's regions), or
+// reached only through one gap on its far side, and whether the walker stands in the window already.
 TEST_F(PathNear, AWindowAcrossAWindingGridGivesTheLiteralScansAnswer) {
     std::mt19937 random(51);
     std::uniform_int_distribution<int> pick(0, 99);
     constexpr std::int32_t width = 150, height = 120;
+    enum Kind { Open, SmallRing, WideRing, RingWithAGap, Inside };
+    const Kind kinds[] = {Open, SmallRing, Open, WideRing, RingWithAGap, Inside};
     for (int round = 0; round < 24; ++round) {
+        const Kind kind = kinds[round % 6];
         SCOPED_TRACE("round " + std::to_string(round));
         WalkGrid grid{width, height, {}};
         for (std::int32_t y = 0; y < height; ++y) {
             for (std::int32_t x = 0; x < width; ++x) {
                 const int roll = pick(random);
-                const bool rock = y % 10 == 5 && roll > 3;  // a row of rock, a gap here and there
+                const bool rock = y % 10 == 5 && (x + y * 7) % 24 > 2;  // a row of rock, gaps staggered
                 grid.cost.push_back(rock || roll < 6 ? 0 : round % 2 == 0 ? 100 : roll < 25 ? 250 : 100);
             }
         }
         std::uniform_int_distribution<std::int32_t> x(4, width - 5), nearTop(6, 14), nearBottom(height - 12, height - 3);
-        TilePos start{x(random), nearBottom(random)};
         const TilePos target{x(random), nearTop(random)};
         const std::int32_t r = 1 + round % 3;
-        if (round % 6 == 1 || round % 6 == 4) {
-            // A ring of rock round the window; the second time with one gap, on the side away from the walker.
-            const std::int32_t ring = r + 1;
+        const TilePos start = kind == Inside ? TilePos{target.x + 1, target.y} : TilePos{x(random), nearBottom(random)};
+        if (kind == SmallRing || kind == WideRing || kind == RingWithAGap) {
+            const std::int32_t ring = kind == WideRing ? 24 : r + 1;
             for (std::int32_t dy = -ring; dy <= ring; ++dy) {
                 for (std::int32_t dx = -ring; dx <= ring; ++dx) {
                     const TilePos cell{target.x + dx, target.y + dy};
-                    if (!grid.contains(cell) || (std::abs(dx) != ring && std::abs(dy) != ring)) continue;
-                    grid.cost[grid.indexOf(cell)] = round % 6 == 4 && dy == -ring && dx == 0 ? 100 : 0;
+                    if (!grid.contains(cell)) continue;
+                    const bool edge = std::abs(dx) == ring || std::abs(dy) == ring;
+                    if (edge) grid.cost[grid.indexOf(cell)] = kind == RingWithAGap && dy == -ring && dx == 0 ? 100 : 0;
+                    if (!edge && kind == WideRing) grid.cost[grid.indexOf(cell)] = 100;  // one wide pocket
                 }
             }
         }
-        if (round % 12 == 9) start = {target.x + 1, target.y};  // inside the window
         const std::optional<Cells> expected = literalScan(grid, start, target, r);
-        if (round % 6 == 1) {
-            EXPECT_EQ(expected, std::nullopt) << "sealed in";
+        if (kind == SmallRing || kind == WideRing) {
+            EXPECT_EQ(expected, std::nullopt) << "shut in";
         }
         EXPECT_EQ(findPathNear(grid, start, target, r), expected);
         EXPECT_EQ(findPathNear(grid, start, target, r, kGroundCost), expected);
