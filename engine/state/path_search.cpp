@@ -294,6 +294,23 @@ Box boxAround(const WalkGrid& grid, TilePos centre, std::int64_t r) {
                static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{centre.y} + r, grid.height - 1))};
 }
 
+// How many cells of the box, but `skipped` and those `done` says are accounted for, lie in a region
+// the start can step into (0 when `regions` says none can be reached); at most `enough`.
+template <typename Done>
+std::size_t reachableInBox(const WalkRegions& regions, TilePos start, const Box& box, std::optional<TilePos> skipped,
+                           Done done, std::size_t enough = std::numeric_limits<std::size_t>::max()) {
+    const std::array<std::uint32_t, 4> from = regions.regionsFrom(start);
+    std::size_t left = 0;
+    for (std::int32_t y = box.top; y <= box.bottom && left < enough; ++y) {
+        for (std::int32_t x = box.left; x <= box.right && left < enough; ++x) {
+            const TilePos cell{x, y};
+            if (cell == skipped || done(cell)) continue;
+            if (holdsRegion(from, regions.regionOf(cell))) ++left;
+        }
+    }
+    return left;
+}
+
 // Fewest steps from a start to the cells of a box, moving as the search moves (the same diagonal
 // rule): a breadth-first flood that stops as soon as every cell it is asked about has its count, so
 // a box next to the walker costs a few dozen cells, not the map. Counts are final once set, which
@@ -364,17 +381,8 @@ public:
     // The cells of the box still waited for that lie in a region the start can step into.
     std::size_t reachableLeft(const WalkGrid& grid, TilePos start, const Box& box,
                               std::optional<TilePos> skipped) const {
-        const WalkRegions& regions = regionsOf(grid);
-        const std::array<std::uint32_t, 4> from = regions.regionsFrom(start);
-        std::size_t left = 0;
-        for (std::int32_t y = box.top; y <= box.bottom; ++y) {
-            for (std::int32_t x = box.left; x <= box.right; ++x) {
-                const TilePos cell{x, y};
-                if (cell == skipped || stamp_[grid.indexOf(cell)] == current_) continue;
-                if (holdsRegion(from, regions.regionOf(cell))) ++left;
-            }
-        }
-        return left;
+        return reachableInBox(regionsOf(grid), start, box, skipped,
+                              [&](TilePos cell) { return stamp_[grid.indexOf(cell)] == current_; });
     }
 
     // kUnreached for a cell the flood never got to: past the last wanted cell, or out of reach.
@@ -457,9 +465,9 @@ public:
             const auto y = static_cast<std::int32_t>(cell >> kRowShift);
             const std::int32_t guide = guideAt(x, y);
             if (node.closed == current || node.steps + guide != floor) continue;  // taken, or a dearer entry
-            node.closed = current;
             // Far enough to ask whether the cells still waited for can be reached at all: those
-            // of other regions never will be.
+            // of other regions never will be. Asked before this cell counts as taken, as it is
+            // still to be given.
             ++taken_;
             if (taken_ == kStepsBeforeKeptRegions || taken_ == askRegionsAt) {
                 const WalkRegions* regions = taken_ == askRegionsAt ? &regionsOf(grid) : keptRegionsOf(grid);
@@ -468,6 +476,7 @@ public:
                     break;
                 }
             }
+            node.closed = current;
             const std::uint16_t* here = grid.cost.data() + static_cast<std::ptrdiff_t>(y) * row + x;
             const std::int32_t further = node.steps + 1;
             const bool east = x + 1 < width && here[1] != 0;
@@ -557,15 +566,8 @@ private:
     }
 
     bool anyLeftReachable(const WalkRegions& regions) const {
-        const std::array<std::uint32_t, 4> from = regions.regionsFrom(start_);
-        for (std::int32_t y = box_.top; y <= box_.bottom; ++y) {
-            for (std::int32_t x = box_.left; x <= box_.right; ++x) {
-                const TilePos cell{x, y};
-                if (cell == skipped_ || nodes_[cellAt(x, y)].closed == current_) continue;
-                if (holdsRegion(from, regions.regionOf(cell))) return true;
-            }
-        }
-        return false;
+        return reachableInBox(regions, start_, box_, skipped_,
+                              [&](TilePos cell) { return nodes_[cellAt(cell.x, cell.y)].closed == current_; }, 1) > 0;
     }
 
     const WalkGrid* grid_ = nullptr;
@@ -582,6 +584,8 @@ private:
     bool exhausted_ = true;
 };
 
+// Kept per thread like the path search's work arrays: about 4 MB for the largest map, and the
+// stacks as deep as the widest count has needed.
 BoxStepSearch& threadBoxStepSearch() {
     thread_local BoxStepSearch search;
     return search;

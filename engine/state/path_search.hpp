@@ -84,9 +84,11 @@ std::optional<Path> findPath(const WalkGrid& grid, TilePos start, TilePos goal);
 // the cells it enters; of equal scores the cell first in reading order (upper rows, then left to
 // right) wins. A candidate is searched only while it can still beat the best way found, so a wide
 // range costs about as much as a narrow one. On a grid whose every walkable cell costs at least
-// ground's, a search led towards the window counts the fewest steps to its cells one at a time, in
-// the order of their counts, only as far as needed to tell which candidate can score least; usually
-// one candidate is then searched, whichever side of the map the window lies. On other grids a
+// ground's, candidates shut in a small pocket (walkers all round a target) are dropped by a short
+// flood out of them, and a search led towards the window counts the fewest steps to the others
+// one at a time, in the order of their counts, only as far as needed to tell which candidate can
+// score least; on ground of one cost one candidate is then usually searched, whichever side of the
+// map the window lies (on mixed ground the counts bound less, and more are). On other grids a
 // flood out of the walker counts the cells to every candidate first (past an eighth of the grid
 // asking the grid's regions), and the candidates are searched in the order of what their counts
 // allow. Either way a candidate out of reach costs no search of its own.
@@ -150,7 +152,9 @@ private:
     };
     struct Candidate;
 
-    // `skipped`: a cell no target's window counts, which the flood then needn't wait for.
+    // `skipped`: a cell no target's window counts, which the flood then needn't wait for; given only
+    // by `findPathNear`, for its one target, which on a trusted grid is then counted by the guided
+    // search instead of the flood.
     NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int64_t reach,
              std::optional<TilePos> skipped, std::int32_t leastCost);
     void countSteps();  // once: the flood out of the start over box_

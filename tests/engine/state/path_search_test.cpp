@@ -13,6 +13,7 @@
 #include <queue>
 #include <random>
 
+#include "engine/state/walk_regions.hpp"
 #include "tests/engine/state/literal_search.hpp"
 #include "tests/engine/state/world_fixture.hpp"
 
@@ -384,7 +385,7 @@ TEST_F(PathNear, AWindowAcrossAWindingGridGivesTheLiteralScansAnswer) {
         }
         std::uniform_int_distribution<std::int32_t> x(4, width - 5), nearTop(6, 14), nearBottom(height - 12, height - 3);
         const TilePos target{x(random), nearTop(random)};
-        const std::int32_t r = 1 + round % 3;
+        const std::int32_t r = 1 + round / 6 % 3;
         const TilePos start = kind == Inside ? TilePos{target.x + 1, target.y} : TilePos{x(random), nearBottom(random)};
         if (kind == SmallRing || kind == WideRing || kind == RingWithAGap) {
             const std::int32_t ring = kind == WideRing ? 24 : r + 1;
@@ -404,6 +405,35 @@ TEST_F(PathNear, AWindowAcrossAWindingGridGivesTheLiteralScansAnswer) {
         }
         EXPECT_EQ(findPathNear(grid, start, target, r), expected);
         EXPECT_EQ(findPathNear(grid, start, target, r, kGroundCost), expected);
+    }
+}
+
+// The window's one walkable cell at the end of a long one-wide corridor, taken just as the count
+// asks the grid's regions whether anything it waits for is left (at 1,024 cells taken with the
+// regions kept, at an eighth of the grid without): it is still given, and its way is the answer.
+TEST_F(PathNear, TheWindowsLastCellTakenAsTheRegionsAreAskedIsStillGiven) {
+    constexpr std::int32_t width = 128, height = 400;  // an eighth: 6,400 cells
+    for (const std::size_t end : {std::size_t{1022}, std::size_t{1023}, std::size_t{1024}, std::size_t{6399},
+                                  std::size_t{6400}}) {
+        SCOPED_TRACE("the corridor's last cell is number " + std::to_string(end + 1));
+        // A serpentine over the top rows, then straight down; the target is the rock below its end.
+        WalkGrid grid{width, height, std::vector<std::uint16_t>(static_cast<std::size_t>(width) * height, 0)};
+        Cells corridor;
+        const auto rows = static_cast<std::int32_t>((end - 30) / (width + 1));
+        for (std::int32_t row = 0; row < rows; ++row) {
+            const bool east = row % 2 == 0;
+            for (std::int32_t i = 0; i < width; ++i) corridor.push_back({east ? i : width - 1 - i, row * 2});
+            if (row + 1 < rows) corridor.push_back({east ? width - 1 : 0, row * 2 + 1});
+        }
+        for (std::int32_t y = corridor.back().y + 1; corridor.size() <= end; ++y) corridor.push_back({corridor.back().x, y});
+        corridor.resize(end + 1);
+        for (const TilePos& cell : corridor) grid.cost[grid.indexOf(cell)] = 100;
+        const TilePos target{corridor.back().x, corridor.back().y + 1};
+        const std::optional<Cells> expected = literalScan(grid, corridor.front(), target, 1);
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(findPathNear(grid, corridor.front(), target, 1), expected) << "the regions made on the way";
+        (void)regionsOf(grid);
+        EXPECT_EQ(findPathNear(grid, corridor.front(), target, 1), expected) << "the regions kept";
     }
 }
 
