@@ -432,8 +432,10 @@ public:
     }
 
     // The next cell of the box that a walker may end on (walkable, not `skipped`), with its count;
-    // none once no such cell is left that the start can get to.
-    std::optional<std::pair<TilePos, std::int32_t>> next() {
+    // none once no such cell is left that the start can get to, or, with `paused()`, once the
+    // search has taken `pauseAt` cells in all (called again, it goes on).
+    std::optional<std::pair<TilePos, std::int32_t>> next(std::size_t pauseAt = std::numeric_limits<std::size_t>::max()) {
+        paused_ = false;
         if (exhausted_) return std::nullopt;
         const WalkGrid& grid = *grid_;
         const std::int32_t width = grid.width;
@@ -448,6 +450,10 @@ public:
         std::size_t level = static_cast<std::size_t>(floor) % kLevels;
         std::optional<std::pair<TilePos, std::int32_t>> found;
         for (;;) {
+            if (taken_ >= pauseAt) {
+                paused_ = true;
+                break;
+            }
             if (levels_[level].empty()) {
                 // The entries of least f are all taken: on to the next f, if any entry is left.
                 if (levels_[(level + 1) % kLevels].empty() && levels_[(level + 2) % kLevels].empty()) {
@@ -513,23 +519,35 @@ public:
 
     // No cell of the box that `next` has yet to give can be reached in fewer steps.
     std::int32_t floor() const { return floor_; }
+    bool paused() const { return paused_; }
+    std::size_t taken() const { return taken_; }
 
-    // Whether the walkable `cell` lies in a pocket the start can't get into: a flood out of it
-    // runs out within `limit` cells without meeting the start. `touched` gets the cells it took,
-    // for which the answer holds too. A cell shut in by walkers round a target costs a few cells
-    // here, where the search would walk every cell the start can get to before it gave up.
-    bool walledIn(const WalkGrid& grid, TilePos start, TilePos cell, std::size_t limit, std::vector<TilePos>& touched) {
-        touched.clear();
+    // Before a look for pockets round one window: the floods of one look share what they took.
+    void beginPocketLook(const WalkGrid& grid) {
         const std::size_t cells = static_cast<std::size_t>(grid.height) << kRowShift;
         if (flooded_.size() < cells) {
             flooded_.assign(cells, 0);
             floodStamp_ = 0;
         }
-        if (++floodStamp_ == 0) {
-            std::fill(flooded_.begin(), flooded_.end(), 0);
-            floodStamp_ = 1;
+        if (floodStamp_ > std::numeric_limits<std::uint32_t>::max() - (std::uint32_t{1} << 24)) {
+            std::fill(flooded_.begin(), flooded_.end(), 0);  // the stamps are near going round
+            floodStamp_ = 0;
         }
-        flooded_[cellAt(cell.x, cell.y)] = floodStamp_;
+        firstOfLook_ = floodStamp_ + 1;
+    }
+
+    // Whether the walkable `cell` lies in a pocket the start can't get into: a flood out of it
+    // runs out within `limit` cells without meeting the start. `touched` gets the cells it took,
+    // for which the answer holds too. A flood that comes upon a cell an earlier flood of the look
+    // took is not in a pocket (a pocket's flood takes all of it), and stops there, so a look takes
+    // each cell once. A few cells tell a cell shut in by walkers round a target, which the count
+    // would learn only from the grid's regions, after a thousand cells or more.
+    bool walledIn(const WalkGrid& grid, TilePos start, TilePos cell, std::size_t limit, std::vector<TilePos>& touched) {
+        touched.clear();
+        const std::uint32_t flood = ++floodStamp_;
+        std::uint32_t& first = flooded_[cellAt(cell.x, cell.y)];
+        if (first >= firstOfLook_) return false;
+        first = flood;
         touched.push_back(cell);
         for (std::size_t head = 0; head < touched.size(); ++head) {
             const TilePos at = touched[head];
@@ -538,9 +556,9 @@ public:
             const int count = neighbours(grid, at.x, at.y, around);
             for (int i = 0; i < count; ++i) {
                 std::uint32_t& mark = flooded_[cellAt(around[i].x, around[i].y)];
-                if (mark == floodStamp_) continue;
-                if (touched.size() == limit) return false;
-                mark = floodStamp_;
+                if (mark == flood) continue;
+                if (mark >= firstOfLook_ || touched.size() == limit) return false;
+                mark = flood;
                 touched.push_back({around[i].x, around[i].y});
             }
         }
@@ -576,8 +594,10 @@ private:
     TilePos start_;
     std::vector<Node> nodes_;  // indexed by y * 512 + x, as the path search's are
     std::array<std::vector<std::uint32_t>, kLevels> levels_;
-    std::vector<std::uint32_t> flooded_;  // == floodStamp_: taken by the pocket flood
-    std::uint32_t floodStamp_ = 0;
+    std::vector<std::uint32_t> flooded_;  // the pocket flood that took the cell
+    std::uint32_t floodStamp_ = 0;        // the last pocket flood
+    std::uint32_t firstOfLook_ = 1;       // the first flood of the present look
+    bool paused_ = false;
     std::uint32_t current_ = 0;
     std::int32_t floor_ = 0;
     std::size_t taken_ = 0;
@@ -755,13 +775,19 @@ std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
         std::vector<std::size_t> inOpen(window.cellCount(), open.size());  // open.size(): no candidate
         for (std::size_t i = 0; i < open.size(); ++i) inOpen[slotOf(open[i].cell)] = i;
         BoxStepSearch& counter = threadBoxStepSearch();
-        // Candidates shut in a small pocket are dropped first (a flood out of each pocket once).
-        {
+        counter.start(grid_, start_, window, target);
+        bool countsLeft = true;  // false: every candidate not counted yet is out of reach
+        // Once the count has gone as far as a pocket flood may without giving what it waits for,
+        // the candidates not counted yet are looked at once for pockets they are shut in.
+        bool pocketsLooked = false;
+        std::vector<bool> shut(open.size(), false);
+        const auto lookForPockets = [&] {
+            pocketsLooked = true;
+            counter.beginPocketLook(grid_);
             std::vector<bool> looked(open.size(), false);
-            std::vector<bool> shut(open.size(), false);
             std::vector<TilePos> touched;
             for (std::size_t i = 0; i < open.size(); ++i) {
-                if (looked[i]) continue;
+                if (looked[i] || open[i].reachable) continue;
                 const bool walled = counter.walledIn(grid_, start_, open[i].cell, kPocketCells, touched);
                 for (const TilePos& cell : touched) {
                     if (!window.holds(cell)) continue;
@@ -771,16 +797,7 @@ std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
                     shut[index] = walled;
                 }
             }
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < open.size(); ++i)
-                if (!shut[i]) open[kept++] = open[i];
-            open.resize(kept);
-            if (open.empty()) return std::nullopt;
-            std::fill(inOpen.begin(), inOpen.end(), open.size());
-            for (std::size_t i = 0; i < open.size(); ++i) inOpen[slotOf(open[i].cell)] = i;
-        }
-        counter.start(grid_, start_, window, target);
-        bool countsLeft = true;  // false: every candidate not counted yet is out of reach
+        };
         const auto boundOf = [&](const Candidate& candidate, std::int64_t n) {
             return n == 0 ? 0 : grid_.costAt(candidate.cell) + leastCost_ * (n - 1);
         };
@@ -798,7 +815,7 @@ std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
         while (!waiting.empty()) {
             const Waiting first = waiting.front();
             Candidate& candidate = open[first.index];
-            if (!candidate.reachable && !countsLeft) {
+            if (!candidate.reachable && (!countsLeft || shut[first.index])) {
                 std::pop_heap(waiting.begin(), waiting.end(), std::greater<>{});
                 waiting.pop_back();
                 continue;
@@ -817,7 +834,12 @@ std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
                 weigh(candidate);
                 continue;
             }
-            const std::optional<std::pair<TilePos, std::int32_t>> counted = counter.next();
+            const std::optional<std::pair<TilePos, std::int32_t>> counted =
+                pocketsLooked ? counter.next() : counter.next(kPocketCells);
+            if (!counted && counter.paused()) {
+                lookForPockets();
+                continue;
+            }
             if (!counted) {
                 countsLeft = false;
                 continue;
