@@ -8,6 +8,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/state/walk_landmarks.hpp"
 #include "engine/state/walk_regions.hpp"
 
 namespace bw {
@@ -335,7 +336,6 @@ public:
         std::size_t left = wanted;
         std::size_t tail = 0;
         const std::int32_t width = grid.width;
-        const std::int32_t height = grid.height;
         const std::uint16_t* cost = grid.cost.data();
         // Cells stand in the queue as their row-major index; each is stamped when it joins, once.
         const auto reach = [&](std::size_t index, std::int32_t x, std::int32_t y, std::int32_t count) {
@@ -356,25 +356,11 @@ public:
             const auto x = static_cast<std::int32_t>(at - static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
             const std::int32_t further = steps_[at] + 1;
             const auto row = static_cast<std::size_t>(width);
-            // The search's steps, in its order: the four straight ones, then the diagonals that
-            // cut no corner.
-            const bool east = x + 1 < width && cost[at + 1] != 0;
-            const bool south = y + 1 < height && cost[at + row] != 0;
-            const bool west = x > 0 && cost[at - 1] != 0;
-            const bool north = y > 0 && cost[at - row] != 0;
-            const auto step = [&](bool open, std::int32_t dx, std::int32_t dy) {
+            forEachStep(grid, x, y, [&](bool open, std::int32_t dx, std::int32_t dy) {
                 if (!open || left == 0) return;
                 const std::size_t next = at + static_cast<std::size_t>(dy) * row + static_cast<std::size_t>(dx);
                 if (stamp_[next] != current_) reach(next, x + dx, y + dy, further);
-            };
-            step(east, 1, 0);
-            step(south, 0, 1);
-            step(west, -1, 0);
-            step(north, 0, -1);
-            step(east && south && cost[at + row + 1] != 0, 1, 1);
-            step(west && south && cost[at + row - 1] != 0, -1, 1);
-            step(west && north && cost[at - row - 1] != 0, -1, -1);
-            step(east && north && cost[at - row + 1] != 0, 1, -1);
+            });
         }
     }
 
@@ -402,32 +388,38 @@ StepCounter& threadStepCounter() {
 
 // Fewest steps from a start to the cells of a box across the map, found one cell at a time in the
 // order of their counts by a search led towards the box: its guide, the Chebyshev distance to the
-// box, falls by at most one a step, so every cell it gives has its final count, and no cell of the
-// box not given yet can be reached in fewer steps than `floor()`. Where the flood walks every cell
-// nearer the start than the box, this walks about what one way to the box walks.
+// box or, with landmarks, what their steps tell where walls lie between, falls by at most one a
+// step, so every cell it gives has its final count, and no cell of the box not given yet can be
+// reached in fewer steps than `floor()`. Where the flood walks every cell nearer the start than
+// the box, this walks about what one way to the box walks; past rows of rock with a few gaps, the
+// distance alone lets it spread along each row, and landmarks keep it nearer the way.
 class BoxStepSearch {
 public:
-    void start(const WalkGrid& grid, TilePos start, const Box& box, std::optional<TilePos> skipped) {
+    // `landmarks`: steps that bound those on `grid` (see WalkLandmarks), for a guide that sees walls.
+    void start(const WalkGrid& grid, TilePos start, const Box& box, std::optional<TilePos> skipped,
+               const WalkLandmarks* landmarks) {
         grid_ = &grid;
         box_ = box;
         skipped_ = skipped;
         start_ = start;
+        landmarks_ = nullptr;
         const std::size_t cells = static_cast<std::size_t>(grid.height) << kRowShift;
         if (nodes_.size() < cells) {
-            nodes_.assign(cells, Node{});
+            nodes_.assign(cells, 0);
             current_ = 0;
         }
-        if (++current_ == 0) {  // the stamps went round: none may match by accident
-            std::fill(nodes_.begin(), nodes_.end(), Node{});
+        if (++current_ > kLastStamp) {  // the stamps went round: none may match by accident
+            std::fill(nodes_.begin(), nodes_.end(), 0);
             current_ = 1;
         }
         for (std::vector<std::uint32_t>& level : levels_) level.clear();
         taken_ = 0;
         exhausted_ = !grid.contains(start);
         if (exhausted_) return;
+        aimAt(landmarks);
         const std::uint32_t cell = cellAt(start.x, start.y);
-        nodes_[cell] = Node{current_, 0, 0};
-        floor_ = guideAt(start.x, start.y);
+        nodes_[cell] = current_ << kStampShift;
+        floor_ = guideAt(start.x, start.y, cell);
         levels_[static_cast<std::size_t>(floor_) % kLevels].push_back(cell);
     }
 
@@ -438,14 +430,12 @@ public:
         paused_ = false;
         if (exhausted_) return std::nullopt;
         const WalkGrid& grid = *grid_;
-        const std::int32_t width = grid.width;
-        const std::int32_t height = grid.height;
-        const auto row = static_cast<std::ptrdiff_t>(width);
+        const auto width = static_cast<std::size_t>(grid.width);
         constexpr std::ptrdiff_t kNodeRow = std::ptrdiff_t{1} << kRowShift;
         const std::size_t askRegionsAt = floodCellsBeforeRegions(grid);
         // Held in locals while the search runs: written through `nodes`, members would be read again.
-        Node* const nodes = nodes_.data();
-        const std::uint32_t current = current_;
+        std::uint32_t* const nodes = nodes_.data();
+        const std::uint32_t current = current_ << kStampShift;
         std::int32_t floor = floor_;
         std::size_t level = static_cast<std::size_t>(floor) % kLevels;
         std::optional<std::pair<TilePos, std::int32_t>> found;
@@ -466,11 +456,12 @@ public:
             }
             const std::uint32_t cell = levels_[level].back();
             levels_[level].pop_back();
-            Node& node = nodes[cell];
+            std::uint32_t& node = nodes[cell];
             const auto x = static_cast<std::int32_t>(cell & kColumnMask);
             const auto y = static_cast<std::int32_t>(cell >> kRowShift);
-            const std::int32_t guide = guideAt(x, y);
-            if (node.closed == current || node.steps + guide != floor) continue;  // taken, or a dearer entry
+            const std::int32_t guide = guideAt(x, y, cell);
+            const auto steps = static_cast<std::int32_t>(node & kStepsMask);
+            if ((node & kClosedBit) != 0 || steps + guide != floor) continue;  // taken, or a dearer entry
             // Far enough to ask whether the cells still waited for can be reached at all: those
             // of other regions never will be. Asked before this cell counts as taken, as it is
             // still to be given.
@@ -482,33 +473,22 @@ public:
                     break;
                 }
             }
-            node.closed = current;
-            const std::uint16_t* here = grid.cost.data() + static_cast<std::ptrdiff_t>(y) * row + x;
-            const std::int32_t further = node.steps + 1;
-            const bool east = x + 1 < width && here[1] != 0;
-            const bool south = y + 1 < height && here[row] != 0;
-            const bool west = x > 0 && here[-1] != 0;
-            const bool north = y > 0 && here[-row] != 0;
+            node |= kClosedBit;
+            const std::int32_t further = steps + 1;
             // A step adds one to the count and moves the guide by one at most: f grows by 0, 1 or 2.
-            const auto step = [&](bool open, std::int32_t dx, std::int32_t dy) {
+            forEachStep(grid, x, y, [&](bool open, std::int32_t dx, std::int32_t dy) {
                 if (!open) return;
                 const auto to = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(cell) + dy * kNodeRow + dx);
-                Node& next = nodes[to];
-                if (next.stamp == current && next.steps <= further) return;
-                next.stamp = current;
-                next.steps = further;
-                const auto rise = static_cast<std::size_t>(further + guideAt(x + dx, y + dy) - floor);
+                // A node of this search stands at or above `current`, as no later stamp is in use. A
+                // taken node needs no look of its own: its count is at most one more than this one's.
+                std::uint32_t& next = nodes[to];
+                if (next >= current && static_cast<std::int32_t>(next & kStepsMask) <= further) return;
+                next = current | static_cast<std::uint32_t>(further);
+                const auto rise = static_cast<std::size_t>(further + guideAt(x + dx, y + dy, to) - floor);
                 levels_[(level + rise) % kLevels].push_back(to);
-            };
-            step(east, 1, 0);
-            step(south, 0, 1);
-            step(west, -1, 0);
-            step(north, 0, -1);
-            step(east && south && here[row + 1] != 0, 1, 1);
-            step(west && south && here[row - 1] != 0, -1, 1);
-            step(west && north && here[-row - 1] != 0, -1, -1);
-            step(east && north && here[-row + 1] != 0, 1, -1);
-            if (guide == 0 && here[0] != 0 && TilePos{x, y} != skipped_) {
+            });
+            if (guide == 0 && grid.cost[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] != 0 &&
+                TilePos{x, y} != skipped_) {
                 found = std::pair{TilePos{x, y}, further - 1};
                 break;
             }
@@ -570,29 +550,73 @@ private:
     // lies within two of the least, three stacks serve, reused in turn.
     static constexpr std::size_t kLevels = 3;
 
-    struct Node {
-        std::uint32_t stamp = 0;  // == current_: `steps` is this search's best count so far
-        std::int32_t steps = 0;
-        std::uint32_t closed = 0;  // == current_: taken, its count final
-    };
+    // A node in 32 bits, so that the largest map's nodes take 1 MB: the search's stamp above the
+    // bit that marks it taken, above its best count so far (fewer than 2^18 cells).
+    static constexpr std::uint32_t kStampShift = 19;
+    static constexpr std::uint32_t kClosedBit = 1u << 18;
+    static constexpr std::uint32_t kStepsMask = kClosedBit - 1;
+    static constexpr std::uint32_t kLastStamp = (1u << (32 - kStampShift)) - 1;
+    static_assert(std::size_t{kMaxMapSide} * kMaxMapSide <= kStepsMask + 1);
 
-    // The Chebyshev distance to the box: a step brings a walker at most one nearer.
-    std::int32_t guideAt(std::int32_t x, std::int32_t y) const {
+    // The fewest steps the box can be from (x, y), `cell`: its Chebyshev distance, or more where
+    // a landmark's steps to the cell and to the box's cells tell of walls between. Each bound
+    // falls by at most one a step, and so does the greater of them; both are 0 in the box.
+    std::int32_t guideAt(std::int32_t x, std::int32_t y, std::uint32_t cell) const {
         const std::int32_t dx = std::max(std::max(box_.left - x, x - box_.right), 0);
         const std::int32_t dy = std::max(std::max(box_.top - y, y - box_.bottom), 0);
-        return std::max(dx, dy);
+        std::int32_t guide = std::max(dx, dy);
+        if (landmarks_ == nullptr) return guide;
+        // Every cell the search gets to is one a landmark it heeds can reach (see aimAt).
+        const WalkLandmarks::Steps& steps = landmarks_->at(cell);
+        for (std::size_t k = 0; k < WalkLandmarks::kMost; ++k)
+            guide = std::max(guide, std::max(nearest_[k] - std::int32_t{steps[k]}, std::int32_t{steps[k]} - farthest_[k]));
+        return guide;
+    }
+
+    // The least and most steps of each landmark to the box's cells. A landmark that reaches none
+    // of them bounds nothing, and neither does one that can't reach the start: a walker may stand
+    // on a cell it couldn't enter, whose neighbours' bounds may then lie far apart, where the
+    // stacks hold entries within two of each other. Every cell the start can get to, any landmark
+    // that reaches the start reaches too, as the grid only closes cells of the landmarks' one.
+    void aimAt(const WalkLandmarks* landmarks) {
+        landmarks_ = landmarks != nullptr && landmarks->fits(*grid_) ? landmarks : nullptr;
+        nearest_.fill(-kBoundsNothing);  // no count is that far from any cell
+        farthest_.fill(kBoundsNothing);
+        if (landmarks_ == nullptr) return;
+        for (std::size_t k = 0; k < landmarks_->count(); ++k) {  // a flood under way bounds nothing yet
+            std::int32_t least = std::numeric_limits<std::int32_t>::max();
+            std::int32_t most = -1;  // none reached
+            for (std::int32_t y = box_.top; y <= box_.bottom; ++y) {
+                for (std::int32_t x = box_.left; x <= box_.right; ++x) {
+                    const std::uint16_t n = landmarks_->at(cellAt(x, y))[k];
+                    if (n == WalkLandmarks::kUnreached) continue;
+                    least = std::min<std::int32_t>(least, n);
+                    most = std::max<std::int32_t>(most, n);
+                }
+            }
+            if (most < 0 || landmarks_->at(cellAt(start_.x, start_.y))[k] == WalkLandmarks::kUnreached) continue;
+            nearest_[k] = least;
+            farthest_[k] = most;
+        }
     }
 
     bool anyLeftReachable(const WalkRegions& regions) const {
         return reachableInBox(regions, start_, box_, skipped_,
-                              [&](TilePos cell) { return nodes_[cellAt(cell.x, cell.y)].closed == current_; }, 1) > 0;
+                              [&](TilePos cell) {
+                                  const std::uint32_t node = nodes_[cellAt(cell.x, cell.y)];
+                                  return node >> kStampShift == current_ && (node & kClosedBit) != 0;
+                              },
+                              1) > 0;
     }
 
     const WalkGrid* grid_ = nullptr;
     Box box_;
+    const WalkLandmarks* landmarks_ = nullptr;
+    static constexpr std::int32_t kBoundsNothing = 1 << 30;
+    std::array<std::int32_t, WalkLandmarks::kMost> nearest_{}, farthest_{};
     std::optional<TilePos> skipped_;
     TilePos start_;
-    std::vector<Node> nodes_;  // indexed by y * 512 + x, as the path search's are
+    std::vector<std::uint32_t> nodes_;  // indexed by y * 512 + x, as the path search's are
     std::array<std::vector<std::uint32_t>, kLevels> levels_;
     std::vector<std::uint32_t> flooded_;  // the pocket flood that took the cell
     std::uint32_t floodStamp_ = 0;        // the last pocket flood
@@ -741,7 +765,7 @@ std::vector<NearWays::Candidate> NearWays::candidates(const Box& window, TilePos
 std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
     if (!grid_.searchable() || !grid_.contains(start_)) return std::nullopt;
     const Box window = windowOf(target, range);
-    if (counted_ && !covers(window)) return findPathNear(grid_, start_, target, range, givenLeastCost_);
+    if (counted_ && !covers(window)) return findPathNear(grid_, start_, target, range, givenLeastCost_, landmarks_);
 
     std::optional<std::size_t> best;  // in searched_
     std::int64_t bestScore = std::numeric_limits<std::int64_t>::max();
@@ -775,7 +799,7 @@ std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
         std::vector<std::size_t> inOpen(window.cellCount(), open.size());  // open.size(): no candidate
         for (std::size_t i = 0; i < open.size(); ++i) inOpen[slotOf(open[i].cell)] = i;
         BoxStepSearch& counter = threadBoxStepSearch();
-        counter.start(grid_, start_, window, target);
+        counter.start(grid_, start_, window, target, landmarks_);
         bool countsLeft = true;  // false: every candidate not counted yet is out of reach
         // Once the count has gone as far as a pocket flood may without giving what it waits for,
         // the candidates not counted yet are looked at once for pockets they are shut in.
@@ -859,7 +883,7 @@ std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
         weigh(nearest.front());
         if (best && std::none_of(nearest.begin() + 1, nearest.end(), mayBeat)) return searched_[*best].path;
         countSteps();
-        if (!covers(window)) return findPathNear(grid_, start_, target, range, givenLeastCost_);
+        if (!covers(window)) return findPathNear(grid_, start_, target, range, givenLeastCost_, landmarks_);
     }
     for (const Candidate& candidate : candidates(window, target, true)) {
         if (candidate.bound > bestScore) break;
@@ -886,9 +910,11 @@ std::optional<Path> findPathNear(const WalkGrid& grid, TilePos start, TilePos ta
 }
 
 std::optional<Path> findPathNear(const WalkGrid& grid, TilePos start, TilePos target, std::int32_t range,
-                                 std::int32_t leastCost) {
+                                 std::int32_t leastCost, const WalkLandmarks* landmarks) {
     // The target itself is never an answer, so the flood needn't wait for it to be reached.
-    return NearWays(grid, start, target, std::max(range, 1), target, leastCost).near(target, range);
+    NearWays ways(grid, start, target, std::max(range, 1), target, leastCost);
+    ways.landmarks_ = landmarks;
+    return ways.near(target, range);
 }
 
 // ---- Placing arrivals -----------------------------------------------------------------------

@@ -12,6 +12,8 @@
 
 namespace bw {
 
+class WalkLandmarks;
+
 // The cells to enter, in order: the first step first, the goal last, the start left out. An empty
 // path means the walker is already there; no path at all is `std::nullopt`.
 using Path = std::vector<TilePos>;
@@ -98,9 +100,11 @@ std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, co
 // The same on a grid made beforehand (`walkGridFor` of the walker with no goal), for a caller that
 // asks about many targets while nothing on the map moves. `leastCost`: what every walkable cell of
 // the grid costs at least, when the caller knows it; without it the grid is looked over for it.
+// `landmarks`: steps counted on a grid of which this one only closes cells (the map's own grid
+// under a walker's), which let the count towards the window see walls; the answers stay the same.
 std::optional<Path> findPathNear(const WalkGrid& grid, TilePos start, TilePos target, std::int32_t range);
 std::optional<Path> findPathNear(const WalkGrid& grid, TilePos start, TilePos target, std::int32_t range,
-                                 std::int32_t leastCost);
+                                 std::int32_t leastCost, const WalkLandmarks* landmarks = nullptr);
 
 // What the cheapest walkable cell of the grid costs; kMaxCellCost on a grid with none.
 std::int32_t leastWalkCost(const WalkGrid& grid);
@@ -142,7 +146,8 @@ public:
     std::optional<Path> near(TilePos target, std::int32_t range);
 
 private:
-    friend std::optional<Path> findPathNear(const WalkGrid&, TilePos, TilePos, std::int32_t, std::int32_t);
+    friend std::optional<Path> findPathNear(const WalkGrid&, TilePos, TilePos, std::int32_t, std::int32_t,
+                                            const WalkLandmarks*);
 
     struct Searched {
         std::size_t cell = 0;  // the goal's row-major index
@@ -174,6 +179,7 @@ private:
     bool trusted_;            // leastCost_ bounds every cell: candidates may be weighed before counting
     bool single_;             // one target (findPathNear) on a trusted grid: counted by a guided search
     std::optional<TilePos> skipped_;
+    const WalkLandmarks* landmarks_ = nullptr;  // for the guided count
     Box box_;  // the cells to count, clipped to the grid
     bool counted_ = false;
     std::vector<std::int32_t> steps_;  // per cell of box_, row by row; -1: not reached

@@ -42,6 +42,28 @@ struct WalkGrid {
     bool operator==(const WalkGrid&) const = default;
 };
 
+// The steps from (x, y), a cell of a searchable grid, in the order the searches try them: east,
+// south, west, north, then south-east, south-west, north-west, north-east. `step(open, dx, dy)` is
+// called for each of the eight; `open`: the cell it leads to is walkable and, for a diagonal, so
+// are both cells beside it (no cutting corners).
+template <class Step>
+void forEachStep(const WalkGrid& grid, std::int32_t x, std::int32_t y, Step&& step) {
+    const auto row = static_cast<std::ptrdiff_t>(grid.width);
+    const std::uint16_t* here = grid.cost.data() + static_cast<std::ptrdiff_t>(y) * row + x;
+    const bool east = x + 1 < grid.width && here[1] != 0;
+    const bool south = y + 1 < grid.height && here[row] != 0;
+    const bool west = x > 0 && here[-1] != 0;
+    const bool north = y > 0 && here[-row] != 0;
+    step(east, 1, 0);
+    step(south, 0, 1);
+    step(west, -1, 0);
+    step(north, 0, -1);
+    step(east && south && here[row + 1] != 0, 1, 1);
+    step(west && south && here[row - 1] != 0, -1, 1);
+    step(west && north && here[-row - 1] != 0, -1, -1);
+    step(east && north && here[-row + 1] != 0, 1, -1);
+}
+
 // The tiles alone: 0 off the map, under a tile that blocks or that the content lacks, and without
 // a ground or floor tile; else the dearest tile's `moveCost`, at least 100.
 std::int32_t tileWalkCost(const ContentDB& db, const MapDoc& map, TilePos cell);

@@ -1,7 +1,8 @@
 // The map's kept walk grid, the walkers' grids closed over it, and the ways last found on them.
 //
 // Kept per thread, so threads sharing one database never share any of it: one map grid (the
-// current view's), one walker's grid over it (and those the companion stage keeps, see
+// current view's, with the landmarks' steps counted on it: a part of a flood for each search near a
+// far target until they are whole, about 2 MB on the largest map), one walker's grid over it (and those the companion stage keeps, see
 // follow_search_memory.cpp), four ways. The map grid goes with its view: another database, content
 // map or live copy makes it anew. A walker's grid is the map grid with the cells of living NPCs,
 // closed doors and exits closed, read from the state on every call, so a step, a death or a door
@@ -13,6 +14,9 @@
 #include <array>
 #include <utility>
 
+#include "engine/state/line_of_sight.hpp"
+#include "engine/state/walk_landmarks.hpp"
+
 namespace bw {
 namespace {
 
@@ -23,6 +27,8 @@ struct MapGridEntry {
     std::uint64_t generation = 0;
     MapView view;  // holds the live copy, so that its address stays its own
     WalkGrid grid;
+    std::uint64_t made = 0;  // a version of its own, given when it was made
+    WalkLandmarks landmarks;  // counted on `grid`, one landmark a far search
 
     bool matches(const ContentDB& db, const MapView& other) const {
         return generation == db.generation() && view.content == other.content && view.live == other.live;
@@ -31,11 +37,23 @@ struct MapGridEntry {
 
 thread_local MapGridEntry mapGrid;
 
+// The most cells of a landmark's flood that one search counts: a fraction of what a way across the
+// largest map costs.
+constexpr std::size_t kLandmarkCellsASearch = 65536;
+
+// Whether a target lies far enough off for its search to count a landmark: a quarter of the side
+// of a square map as large (128 cells on the largest), about where the search's own work reaches
+// a flood of the map.
+bool farForLandmarks(const WalkGrid& grid, TilePos start, TilePos target) {
+    const std::int64_t apart = chebyshevDistance(start, target);
+    return 16 * apart * apart >= static_cast<std::int64_t>(grid.cellCount());
+}
+
 }  // namespace
 
 const WalkGrid& cachedMapGrid(const ContentDB& db, const MapView& view) {
     if (!mapGrid.matches(db, view)) {
-        mapGrid = MapGridEntry{db.generation(), view, WalkGrid{}};
+        mapGrid = MapGridEntry{db.generation(), view, WalkGrid{}, ++lastVersion, WalkLandmarks{}};
         if (view.map() != nullptr) mapGrid.grid = buildWalkGrid(db, *view.map());
     }
     return mapGrid.grid;
@@ -62,6 +80,7 @@ bool ClosedGrid::update(const ContentDB& db, const MapView& view, std::vector<st
     for (const std::size_t cell : cells) grid_.cost[cell] = 0;
     closed_.swap(cells);
     version_ = ++lastVersion;
+    mapGridMade_ = mapGrid.made;
     return true;
 }
 
@@ -76,14 +95,14 @@ KeptGrid keptWalkGridFor(const GameState& state, const ContentDB& db, const MapD
     else view = currentMapDoc(state, db);
     if (view.map() != &map) {
         fresh = walkGridFor(state, db, map, walker, goal);
-        return {fresh, kGroundCost, ++lastVersion};
+        return {fresh, kGroundCost, ++lastVersion, 0};
     }
     const WalkGrid& base = cachedMapGrid(db, view);
     cells.clear();
     appendNpcCells(cells, base, state, walker);
     appendDoorAndExitCells(cells, base, state, db, map, goal);
     kept.update(db, view, cells);
-    return {kept.grid(), kept.leastCost(), kept.version()};
+    return {kept.grid(), kept.leastCost(), kept.version(), kept.mapGridMade()};
 }
 
 namespace {
@@ -129,8 +148,17 @@ std::optional<Path> keptFindPath(const KeptGrid& grid, TilePos start, TilePos go
 }
 
 std::optional<Path> keptFindPathNear(const KeptGrid& grid, TilePos start, TilePos target, std::int32_t range) {
-    return keptOrFound(grid, true, start, target, range,
-                       [&] { return findPathNear(grid.grid, start, target, range, grid.leastCost); });
+    return keptOrFound(grid, true, start, target, range, [&] {
+        const WalkLandmarks* landmarks = nullptr;
+        if (grid.mapGrid != 0 && grid.mapGrid == mapGrid.made) {
+            // A landmark costs a flood of the map, so a searchful of it is counted at a time, for
+            // targets far enough off that their searches take about as much, until all are.
+            if (!mapGrid.landmarks.complete() && farForLandmarks(mapGrid.grid, start, target))
+                mapGrid.landmarks.advance(mapGrid.grid, kLandmarkCellsASearch);
+            landmarks = &mapGrid.landmarks;
+        }
+        return findPathNear(grid.grid, start, target, range, grid.leastCost, landmarks);
+    });
 }
 
 std::optional<Path> keptWayTo(const GameState& state, const ContentDB& db, const MapDoc& map, const Entity& walker,

@@ -36,6 +36,8 @@ public:
     // What a walkable cell of the map's grid costs at least, which closing cells never lowers.
     std::int32_t leastCost() const { return leastCost_; }
     std::uint64_t version() const { return version_; }
+    // The making of the map grid it was last brought up to date over (see KeptGrid::mapGrid).
+    std::uint64_t mapGridMade() const { return mapGridMade_; }
 
 private:
     struct ViewKey {
@@ -48,6 +50,7 @@ private:
     std::vector<std::size_t> closed_;  // ascending, each once
     std::int32_t leastCost_ = kGroundCost;
     std::uint64_t version_ = 0;  // 0: never made
+    std::uint64_t mapGridMade_ = 0;
 };
 
 // A walker's grid as `walkGridFor` gives it, for as long as the next call on this thread.
@@ -55,6 +58,10 @@ struct KeptGrid {
     const WalkGrid& grid;
     std::int32_t leastCost;
     std::uint64_t version;
+    // Which making of the kept map grid this one closes cells of, while it is still the kept one;
+    // 0 for a grid made afresh. Its landmarks (see WalkLandmarks) then guide the searches near a
+    // target; they are counted on the map grid a few far searches at a time, and go with it.
+    std::uint64_t mapGrid;
 };
 
 // `walkGridFor(state, db, map, walker, goal)`, kept on this thread between calls and brought up to

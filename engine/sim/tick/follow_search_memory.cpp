@@ -40,7 +40,7 @@ CompanionGrid companionGrid(const GameState& state, const ContentDB& db, const M
         appendDoorAndExitCells(cells, base, state, db, *view.map(), std::nullopt);
     }
     kept.update(db, view, cells);
-    return {kept.grid(), kept.leastCost(), kept.version()};
+    return {kept.grid(), kept.leastCost(), kept.version(), kept.mapGridMade()};
 }
 
 bool mayReachLeader(const GameState& state, const ContentDB& db, const MapView& view, TilePos from, TilePos leader) {

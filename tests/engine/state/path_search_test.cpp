@@ -13,6 +13,7 @@
 #include <queue>
 #include <random>
 
+#include "engine/state/walk_landmarks.hpp"
 #include "engine/state/walk_regions.hpp"
 #include "tests/engine/state/literal_search.hpp"
 #include "tests/engine/state/world_fixture.hpp"
@@ -405,6 +406,18 @@ TEST_F(PathNear, AWindowAcrossAWindingGridGivesTheLiteralScansAnswer) {
         }
         EXPECT_EQ(findPathNear(grid, start, target, r), expected);
         EXPECT_EQ(findPathNear(grid, start, target, r, kGroundCost), expected);
+        // Led by landmarks counted on a grid that has open a tenth of the cells this one closes
+        // (walkers that stood in gaps and rings when the steps were counted, and have moved since):
+        // the same answer with none, one, two, three and four, and while a flood is under way.
+        WalkGrid opener = grid;
+        std::mt19937 opening(static_cast<std::mt19937::result_type>(round));
+        for (std::uint16_t& cost : opener.cost)
+            if (cost == 0 && opening() % 10 == 0) cost = 100;
+        WalkLandmarks landmarks;
+        while (landmarks.advance(opener, 4000))
+            EXPECT_EQ(findPathNear(grid, start, target, r, kGroundCost, &landmarks), expected)
+                << landmarks.count() << " landmarks";
+        EXPECT_EQ(landmarks.count(), WalkLandmarks::kMost);
     }
 }
 
@@ -434,6 +447,11 @@ TEST_F(PathNear, TheWindowsLastCellTakenAsTheRegionsAreAskedIsStillGiven) {
         EXPECT_EQ(findPathNear(grid, corridor.front(), target, 1), expected) << "the regions made on the way";
         (void)regionsOf(grid);
         EXPECT_EQ(findPathNear(grid, corridor.front(), target, 1), expected) << "the regions kept";
+        WalkLandmarks landmarks;
+        while (landmarks.advance(grid, std::numeric_limits<std::size_t>::max())) {
+        }
+        EXPECT_EQ(findPathNear(grid, corridor.front(), target, 1, kGroundCost, &landmarks), expected)
+            << "led by landmarks";
     }
 }
 

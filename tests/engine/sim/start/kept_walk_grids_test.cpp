@@ -2,7 +2,8 @@
 // that changed: through NPCs stepping, falling and getting up, doors opening and shutting, other
 // walkers and goals, another map and another database, the kept grid is the one made afresh and
 // the ways are those searched afresh; and two threads sharing one database, each with its own
-// game, each get their own answers.
+// game, each get their own answers. Ways near far targets, led by steps counted on the map's own
+// grid, are those searched afresh too, also on another map of the same measures.
 #include "engine/sim/start/kept_walk_grids.hpp"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,28 @@ TEST_F(KeptWalkGrids, AnotherMapOrDatabaseIsMadeAfresh) {
     ASSERT_NE(otherLane.map(), nullptr);
     EXPECT_EQ(keptWayTo(state, other, *otherLane.map(), *state.findEntity(1), {11, 1}), std::nullopt);
     EXPECT_NE(keptWayTo(state, db, *lane.map(), *state.findEntity(1), {11, 1}), std::nullopt);
+}
+
+// The ways near far targets are led by steps counted on the map's own grid. On a map of the same
+// measures from another database, where the yard's wall is gone, a way near a target just past
+// where the wall stood must not be led by them: they would put the target a long way round.
+TEST_F(KeptWalkGrids, AnotherMapsWaysNearAreNotLedByTheLastMapsSteps) {
+    const MapView view = currentMapDoc(state, db);
+    ASSERT_NE(view.map(), nullptr);
+    Entity& walker = *state.findEntity(1);
+    for (const TilePos target : {TilePos{30, 20}, TilePos{35, 3}, TilePos{25, 22}, TilePos{38, 10}, TilePos{30, 5}})
+        EXPECT_EQ(keptWayNear(state, db, *view.map(), walker, target, 1), findPathNear(state, db, *view.map(), walker, target, 1));
+    ContentDB other(worldSource());
+    other.maps.emplace("yard", gridMap("yard", std::vector<std::string>(24, std::string(40, 'd')),
+                                       std::vector<std::string>(24, std::string(40, '.'))));
+    const MapView open = currentMapDoc(state, other);
+    ASSERT_NE(open.map(), nullptr);
+    walker.pos = {19, 0};
+    for (const TilePos target : {TilePos{23, 0}, TilePos{30, 20}}) {
+        const std::optional<Path> fresh = findPathNear(state, other, *open.map(), walker, target, 1);
+        ASSERT_TRUE(fresh.has_value());
+        EXPECT_EQ(keptWayNear(state, other, *open.map(), walker, target, 1), fresh);
+    }
 }
 
 TEST_F(KeptWalkGrids, ThreadsSharingADatabaseKeepTheirOwn) {
