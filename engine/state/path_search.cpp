@@ -569,25 +569,28 @@ private:
         // Every cell the search gets to is one a landmark it heeds can reach (see aimAt).
         const WalkLandmarks::Steps& steps = landmarks_->at(cell);
         for (std::size_t k = 0; k < WalkLandmarks::kMost; ++k)
-            guide = std::max(guide, std::max(nearest_[k] - std::int32_t{steps[k]}, std::int32_t{steps[k]} - farthest_[k]));
+            guide = std::max(guide, std::max(boxLeast_[k] - std::int32_t{steps[k]}, std::int32_t{steps[k]} - boxMost_[k]));
         return guide;
     }
 
-    // The least and most steps of each landmark to the box's cells. A landmark that reaches none
-    // of them bounds nothing, and neither does one that can't reach the start: a walker may stand
-    // on a cell it couldn't enter, whose neighbours' bounds may then lie far apart, where the
-    // stacks hold entries within two of each other. Every cell the start can get to, any landmark
-    // that reaches the start reaches too, as the grid only closes cells of the landmarks' one.
+    // The least and most steps of each landmark to the box's cells that may be given: the guide is
+    // 0 on those, whatever it is on the others, which the search may walk through. A landmark that
+    // reaches none of them bounds nothing, and neither does one that can't reach the start: a
+    // walker may stand on a cell it couldn't enter, whose neighbours' bounds may then lie far
+    // apart, where the stacks hold entries within two of each other. Every cell the start can get
+    // to, any landmark that reaches the start reaches too, as the grid only closes cells of the
+    // landmarks' one.
     void aimAt(const WalkLandmarks* landmarks) {
         landmarks_ = landmarks != nullptr && landmarks->fits(*grid_) ? landmarks : nullptr;
-        nearest_.fill(-kBoundsNothing);  // no count is that far from any cell
-        farthest_.fill(kBoundsNothing);
+        boxLeast_.fill(-kBoundsNothing);  // no count is that far from any cell
+        boxMost_.fill(kBoundsNothing);
         if (landmarks_ == nullptr) return;
         for (std::size_t k = 0; k < landmarks_->count(); ++k) {  // a flood under way bounds nothing yet
             std::int32_t least = std::numeric_limits<std::int32_t>::max();
             std::int32_t most = -1;  // none reached
             for (std::int32_t y = box_.top; y <= box_.bottom; ++y) {
                 for (std::int32_t x = box_.left; x <= box_.right; ++x) {
+                    if (grid_->costAt({x, y}) == 0 || TilePos{x, y} == skipped_) continue;  // never given
                     const std::uint16_t n = landmarks_->at(cellAt(x, y))[k];
                     if (n == WalkLandmarks::kUnreached) continue;
                     least = std::min<std::int32_t>(least, n);
@@ -595,8 +598,8 @@ private:
                 }
             }
             if (most < 0 || landmarks_->at(cellAt(start_.x, start_.y))[k] == WalkLandmarks::kUnreached) continue;
-            nearest_[k] = least;
-            farthest_[k] = most;
+            boxLeast_[k] = least;
+            boxMost_[k] = most;
         }
     }
 
@@ -613,7 +616,7 @@ private:
     Box box_;
     const WalkLandmarks* landmarks_ = nullptr;
     static constexpr std::int32_t kBoundsNothing = 1 << 30;
-    std::array<std::int32_t, WalkLandmarks::kMost> nearest_{}, farthest_{};
+    std::array<std::int32_t, WalkLandmarks::kMost> boxLeast_{}, boxMost_{};
     std::optional<TilePos> skipped_;
     TilePos start_;
     std::vector<std::uint32_t> nodes_;  // indexed by y * 512 + x, as the path search's are
@@ -628,7 +631,7 @@ private:
     bool exhausted_ = true;
 };
 
-// Kept per thread like the path search's work arrays: about 4 MB for the largest map, and the
+// Kept per thread like the path search's work arrays: about 2 MB for the largest map, and the
 // stacks as deep as the widest count has needed.
 BoxStepSearch& threadBoxStepSearch() {
     thread_local BoxStepSearch search;

@@ -51,6 +51,7 @@ bool WalkLandmarks::advance(const WalkGrid& grid, std::size_t cells) {
     if (head_ == tail_) {
         flooding_ = false;
         ++made_;
+        if (tried_ == kMost) queue_ = {};  // the last flood is whole: its queue is kept no longer
     }
     return true;
 }

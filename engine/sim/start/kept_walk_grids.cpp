@@ -1,9 +1,9 @@
 // The map's kept walk grid, the walkers' grids closed over it, and the ways last found on them.
 //
 // Kept per thread, so threads sharing one database never share any of it: one map grid (the
-// current view's, with the landmarks' steps counted on it: a part of a flood for each search near a
-// far target until they are whole, about 2 MB on the largest map), one walker's grid over it (and those the companion stage keeps, see
-// follow_search_memory.cpp), four ways. The map grid goes with its view: another database, content
+// current view's, with the landmarks' steps counted on it: a part of a flood for each search near
+// a far target until they are whole, 2 MB on the largest map), one walker's grid over it (and
+// those the companion stage keeps, see follow_search_memory.cpp), four ways. The map grid goes with its view: another database, content
 // map or live copy makes it anew. A walker's grid is the map grid with the cells of living NPCs,
 // closed doors and exits closed, read from the state on every call, so a step, a death or a door
 // reaches it on the next call. A way is kept under the version of the grid it was found on, which
@@ -27,8 +27,8 @@ struct MapGridEntry {
     std::uint64_t generation = 0;
     MapView view;  // holds the live copy, so that its address stays its own
     WalkGrid grid;
-    std::uint64_t made = 0;  // a version of its own, given when it was made
-    WalkLandmarks landmarks;  // counted on `grid`, one landmark a far search
+    std::uint64_t made = 0;   // a version of its own, given when it was made
+    WalkLandmarks landmarks;  // counted on `grid`, a part of a flood for each search near a far target
 
     bool matches(const ContentDB& db, const MapView& other) const {
         return generation == db.generation() && view.content == other.content && view.live == other.live;
@@ -64,8 +64,11 @@ bool ClosedGrid::update(const ContentDB& db, const MapView& view, std::vector<st
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     const bool sameView = version_ != 0 && key_.generation == db.generation() && key_.content == view.content &&
                           key_.live == view.live;
-    if (sameView && cells == closed_) return false;
+    // Asked first, so that a map grid made again for the same view (its grid is the same) is the one
+    // this grid counts as closed over, and its landmarks serve.
     const WalkGrid& base = cachedMapGrid(db, view);
+    mapGridMade_ = mapGrid.made;
+    if (sameView && cells == closed_) return false;
     if (!sameView) {
         version_ = 0;  // matches no view until the copy is whole
         grid_ = base;
@@ -80,7 +83,6 @@ bool ClosedGrid::update(const ContentDB& db, const MapView& view, std::vector<st
     for (const std::size_t cell : cells) grid_.cost[cell] = 0;
     closed_.swap(cells);
     version_ = ++lastVersion;
-    mapGridMade_ = mapGrid.made;
     return true;
 }
 
@@ -150,7 +152,7 @@ std::optional<Path> keptFindPath(const KeptGrid& grid, TilePos start, TilePos go
 std::optional<Path> keptFindPathNear(const KeptGrid& grid, TilePos start, TilePos target, std::int32_t range) {
     return keptOrFound(grid, true, start, target, range, [&] {
         const WalkLandmarks* landmarks = nullptr;
-        if (grid.mapGrid != 0 && grid.mapGrid == mapGrid.made) {
+        if (grid.mapGridMade != 0 && grid.mapGridMade == mapGrid.made) {
             // A landmark costs a flood of the map, so a searchful of it is counted at a time, for
             // targets far enough off that their searches take about as much, until all are.
             if (!mapGrid.landmarks.complete() && farForLandmarks(mapGrid.grid, start, target))

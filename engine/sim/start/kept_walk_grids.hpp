@@ -36,7 +36,7 @@ public:
     // What a walkable cell of the map's grid costs at least, which closing cells never lowers.
     std::int32_t leastCost() const { return leastCost_; }
     std::uint64_t version() const { return version_; }
-    // The making of the map grid it was last brought up to date over (see KeptGrid::mapGrid).
+    // The making of the map grid it was last brought up to date over (see KeptGrid::mapGridMade).
     std::uint64_t mapGridMade() const { return mapGridMade_; }
 
 private:
@@ -61,7 +61,7 @@ struct KeptGrid {
     // Which making of the kept map grid this one closes cells of, while it is still the kept one;
     // 0 for a grid made afresh. Its landmarks (see WalkLandmarks) then guide the searches near a
     // target; they are counted on the map grid a few far searches at a time, and go with it.
-    std::uint64_t mapGrid;
+    std::uint64_t mapGridMade;
 };
 
 // `walkGridFor(state, db, map, walker, goal)`, kept on this thread between calls and brought up to

@@ -366,15 +366,17 @@ TEST_F(PathNear, TheFirstWayOrTheCountedCellsGiveTheLiteralScansAnswer) {
 // cells of its window are counted by a search led towards them, which must give the literal scan's
 // answer whether the window is open, shut in a small ring of rock (a pocket, found out by a flood
 // out of it), shut in a ring too wide for that flood (found out from the grid's regions), or
-// reached only through one gap on its far side, and whether the walker stands in the window already.
+// reached only through one gap on its far side, and whether the walker stands in the window already;
+// and led by landmarks too, also for a walker standing on a cell its grid closes (an exit), open
+// or closed where the landmarks were counted.
 TEST_F(PathNear, AWindowAcrossAWindingGridGivesTheLiteralScansAnswer) {
     std::mt19937 random(51);
     std::uniform_int_distribution<int> pick(0, 99);
     constexpr std::int32_t width = 150, height = 120;
-    enum Kind { Open, SmallRing, WideRing, RingWithAGap, Inside };
+    enum Kind { Open, SmallRing, WideRing, RingWithAGap, Inside, StartClosedHere, StartClosedBoth };
     const Kind kinds[] = {Open, SmallRing, Open, WideRing, RingWithAGap, Inside};
-    for (int round = 0; round < 24; ++round) {
-        const Kind kind = kinds[round % 6];
+    for (int round = 0; round < 28; ++round) {
+        const Kind kind = round < 24 ? kinds[round % 6] : round % 2 == 0 ? StartClosedHere : StartClosedBoth;
         SCOPED_TRACE("round " + std::to_string(round));
         WalkGrid grid{width, height, {}};
         for (std::int32_t y = 0; y < height; ++y) {
@@ -400,19 +402,22 @@ TEST_F(PathNear, AWindowAcrossAWindingGridGivesTheLiteralScansAnswer) {
                 }
             }
         }
+        if (kind == StartClosedHere || kind == StartClosedBoth) grid.cost[grid.indexOf(start)] = 0;
         const std::optional<Cells> expected = literalScan(grid, start, target, r);
         if (kind == SmallRing || kind == WideRing) {
             EXPECT_EQ(expected, std::nullopt) << "shut in";
         }
         EXPECT_EQ(findPathNear(grid, start, target, r), expected);
         EXPECT_EQ(findPathNear(grid, start, target, r, kGroundCost), expected);
-        // Led by landmarks counted on a grid that has open a tenth of the cells this one closes
-        // (walkers that stood in gaps and rings when the steps were counted, and have moved since):
-        // the same answer with none, one, two, three and four, and while a flood is under way.
+        // Led by landmarks counted on a grid that has open a tenth of the cells this one closes (any
+        // grid of which this one only closes cells, as a walker's grid is of the map's): the same
+        // answer with none, one, two, three and four, and while a flood is under way.
         WalkGrid opener = grid;
         std::mt19937 opening(static_cast<std::mt19937::result_type>(round));
         for (std::uint16_t& cost : opener.cost)
             if (cost == 0 && opening() % 10 == 0) cost = 100;
+        if (kind == StartClosedHere) opener.cost[opener.indexOf(start)] = 100;
+        if (kind == StartClosedBoth) opener.cost[opener.indexOf(start)] = 0;
         WalkLandmarks landmarks;
         while (landmarks.advance(opener, 4000))
             EXPECT_EQ(findPathNear(grid, start, target, r, kGroundCost, &landmarks), expected)

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/sim/tick/follow_search_memory.hpp"
 #include "tests/engine/sim/actors_fixture.hpp"
 #include "tests/engine/state/world_fixture.hpp"
 
@@ -126,26 +127,50 @@ TEST_F(KeptWalkGrids, AnotherMapOrDatabaseIsMadeAfresh) {
     EXPECT_NE(keptWayTo(state, db, *lane.map(), *state.findEntity(1), {11, 1}), std::nullopt);
 }
 
-// The ways near far targets are led by steps counted on the map's own grid. On a map of the same
-// measures from another database, where the yard's wall is gone, a way near a target just past
-// where the wall stood must not be led by them: they would put the target a long way round.
+// The ways near far targets are led by steps counted on the map's own grid. A map of the same
+// measures without the yard's wall must never be led by the yard's: they would put a target just
+// past where the wall stood a long way round. Asked of that map from another database, of a map
+// that is not the current view's, and of a companions' grid made over the open map before the
+// yard's steps were counted.
 TEST_F(KeptWalkGrids, AnotherMapsWaysNearAreNotLedByTheLastMapsSteps) {
     const MapView view = currentMapDoc(state, db);
     ASSERT_NE(view.map(), nullptr);
     Entity& walker = *state.findEntity(1);
-    for (const TilePos target : {TilePos{30, 20}, TilePos{35, 3}, TilePos{25, 22}, TilePos{38, 10}, TilePos{30, 5}})
-        EXPECT_EQ(keptWayNear(state, db, *view.map(), walker, target, 1), findPathNear(state, db, *view.map(), walker, target, 1));
+    const auto countTheYards = [&] {
+        walker.pos = {2, 2};
+        for (const TilePos target : {TilePos{30, 20}, TilePos{35, 3}, TilePos{25, 22}, TilePos{38, 10}, TilePos{30, 5}})
+            EXPECT_EQ(keptWayNear(state, db, *view.map(), walker, target, 1),
+                      findPathNear(state, db, *view.map(), walker, target, 1));
+    };
+    const MapDoc openYard = gridMap("yard", std::vector<std::string>(24, std::string(40, 'd')),
+                                    std::vector<std::string>(24, std::string(40, '.')));
+    const std::vector<TilePos> starts = {{19, 0}, {19, 3}, {18, 20}, {2, 2}};
+    const std::vector<TilePos> targets = {{23, 0}, {24, 3}, {30, 20}, {22, 18}};
+    const auto expectFresh = [&](const ContentDB& content, const MapDoc& map, const std::string& which) {
+        for (const TilePos from : starts) {
+            walker.pos = from;
+            for (const TilePos target : targets)
+                EXPECT_EQ(keptWayNear(state, content, map, walker, target, 1),
+                          findPathNear(state, content, map, walker, target, 1))
+                    << which << " from " << from.x << ", " << from.y << " near " << target.x << ", " << target.y;
+        }
+    };
+
+    countTheYards();
+    expectFresh(db, openYard, "a map that is not the current view's");
+    countTheYards();
     ContentDB other(worldSource());
-    other.maps.emplace("yard", gridMap("yard", std::vector<std::string>(24, std::string(40, 'd')),
-                                       std::vector<std::string>(24, std::string(40, '.'))));
+    other.maps.emplace("yard", openYard);
     const MapView open = currentMapDoc(state, other);
     ASSERT_NE(open.map(), nullptr);
-    walker.pos = {19, 0};
-    for (const TilePos target : {TilePos{23, 0}, TilePos{30, 20}}) {
-        const std::optional<Path> fresh = findPathNear(state, other, *open.map(), walker, target, 1);
-        ASSERT_TRUE(fresh.has_value());
-        EXPECT_EQ(keptWayNear(state, other, *open.map(), walker, target, 1), fresh);
-    }
+    expectFresh(other, *open.map(), "the open yard of another database");
+
+    const CompanionGrid held = companionGrid(state, other, open);
+    countTheYards();
+    for (const TilePos from : starts)
+        for (const TilePos target : targets)
+            EXPECT_EQ(keptFindPathNear(held, from, target, 1), findPathNear(held.grid, from, target, 1, held.leastCost))
+                << "the companions' grid from " << from.x << ", " << from.y << " near " << target.x << ", " << target.y;
 }
 
 TEST_F(KeptWalkGrids, ThreadsSharingADatabaseKeepTheirOwn) {
