@@ -3,11 +3,11 @@
 // Kept per thread, so threads sharing one database never share any of it: one map grid (the
 // current view's, with the landmarks' steps counted on it: a part of a flood for each search near
 // a far target until they are whole, 2 MB on the largest map), one walker's grid over it (and
-// those the companion stage keeps, see follow_search_memory.cpp), four ways. The map grid goes with its view: another database, content
-// map or live copy makes it anew. A walker's grid is the map grid with the cells of living NPCs,
-// closed doors and exits closed, read from the state on every call, so a step, a death or a door
-// reaches it on the next call. A way is kept under the version of the grid it was found on, which
-// every change of that grid replaces.
+// those the companion stage keeps, see follow_search_memory.cpp), four ways. The map grid goes
+// with its view: another database, content map or live copy makes it anew, landmarks and all. A
+// walker's grid is the map grid with the cells of living NPCs, closed doors and exits closed, read
+// from the state on every call, so a step, a death or a door reaches it on the next call. A way is
+// kept under the version of the grid it was found on, which every change of that grid replaces.
 #include "engine/sim/start/kept_walk_grids.hpp"
 
 #include <algorithm>

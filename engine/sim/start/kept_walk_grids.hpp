@@ -60,7 +60,7 @@ struct KeptGrid {
     std::uint64_t version;
     // Which making of the kept map grid this one closes cells of, while it is still the kept one;
     // 0 for a grid made afresh. Its landmarks (see WalkLandmarks) then guide the searches near a
-    // target; they are counted on the map grid a few far searches at a time, and go with it.
+    // target; they are counted on the map grid a part at a time by far searches, and go with it.
     std::uint64_t mapGridMade;
 };
 
