@@ -42,32 +42,17 @@ struct Neighbour {
     std::int64_t step;  // the cost of stepping there: the cell's, or 1.41 times it rounded down
 };
 
-// The cells one step from (x, y) can take, in the order that settles ties between ways of equal
-// cost: east, south, west, north, then south-east, south-west, north-west, north-east. A diagonal
-// step needs both cells beside it walkable: no cutting corners. Between two walkable cells a step
-// is allowed both ways.
+// The cells one step from (x, y) can take, with what stepping there costs, in the order that
+// settles ties between ways of equal cost (`forEachStep`'s). Between two walkable cells a step is
+// allowed both ways.
 int neighbours(const WalkGrid& grid, std::int32_t x, std::int32_t y, Neighbour (&out)[8]) {
-    const std::int32_t width = grid.width;
-    const std::uint16_t* here = grid.cost.data() + static_cast<std::ptrdiff_t>(y) * width + x;
-    const std::int64_t east = x + 1 < width ? here[1] : 0;
-    const std::int64_t south = y + 1 < grid.height ? here[width] : 0;
-    const std::int64_t west = x > 0 ? here[-1] : 0;
-    const std::int64_t north = y > 0 ? here[-width] : 0;
+    const std::uint16_t* here = grid.cost.data() + static_cast<std::ptrdiff_t>(y) * grid.width + x;
     int count = 0;
-    const auto straight = [&](std::int32_t dx, std::int32_t dy, std::int64_t cost) {
-        if (cost != 0) out[count++] = {x + dx, y + dy, cost};
-    };
-    const auto diagonal = [&](std::int32_t dx, std::int32_t dy, std::int64_t cost) {
-        if (cost != 0) out[count++] = {x + dx, y + dy, cost * kDiagonalNumerator / kStraight};
-    };
-    straight(1, 0, east);
-    straight(0, 1, south);
-    straight(-1, 0, west);
-    straight(0, -1, north);
-    if (east != 0 && south != 0) diagonal(1, 1, here[width + 1]);
-    if (west != 0 && south != 0) diagonal(-1, 1, here[width - 1]);
-    if (west != 0 && north != 0) diagonal(-1, -1, here[-width - 1]);
-    if (east != 0 && north != 0) diagonal(1, -1, here[-width + 1]);
+    forEachStep(grid, x, y, [&](bool open, std::int32_t dx, std::int32_t dy) {
+        if (!open) return;
+        const std::int64_t cost = here[static_cast<std::ptrdiff_t>(dy) * grid.width + dx];
+        out[count++] = {x + dx, y + dy, dx != 0 && dy != 0 ? cost * kDiagonalNumerator / kStraight : cost};
+    });
     return count;
 }
 
