@@ -14,11 +14,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/command_sweep.hpp"
 #include "bench/figures_report.hpp"
 #include "bench/generated_game.hpp"
 #include "engine/content/db/content_db.hpp"
@@ -266,6 +269,174 @@ void BM_FindPathForCompanion(benchmark::State& st) {
     timeSearches(st, searches);
 }
 BENCHMARK(BM_FindPathForCompanion)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// ---- The sweep ----------------------------------------------------------------------------------
+
+// Every target from every start: player 0 at each of the four players' homes and the far ends of
+// their rounds, an Interact with every NPC and every object, player 1 sent from there to every
+// object; a raider's turn from every raider's camp cell and from each start and each walker's home;
+// each companion catching up from each start. Each case runs on a fresh copy of the state, timed
+// from its first validateCommand through applyCommand, beside one findPath from the walker to the
+// cell its way ends on, on the walker's grid made beforehand. The cases go round three times and
+// each keeps its least timings; the ways kept on the thread are pushed out before each run.
+constexpr int kSweepPasses = 3;
+
+std::vector<bw::TilePos> sweepStarts() {
+    std::vector<bw::TilePos> starts;
+    for (std::size_t p = 0; p < 4; ++p) {
+        starts.push_back(BusyMap::playerHome(p));
+        starts.push_back(BusyMap::playerFar(p));
+    }
+    return starts;
+}
+
+std::string cellName(bw::TilePos at) { return "(" + std::to_string(at.x) + "," + std::to_string(at.y) + ")"; }
+
+// One run of a case: what it cost and the search its way stands for.
+struct SweepRun {
+    double commandMs = 0;
+    double findPathMs = 0;
+    std::string refusal;  // why the command was refused; empty when it passed
+};
+
+// The findPath from `start` to where the walker's way ends, on `grid`; 0 when it walks nowhere.
+double findPathMs(const bw::WalkGrid& grid, bw::TilePos start, const bw::Path& path) {
+    if (path.empty()) return 0;
+    return bw::bench::millisecondsOf([&] { benchmark::DoNotOptimize(bw::findPath(grid, start, path.back())); });
+}
+
+// Four short ways asked on the thread's kept grid, which push out every way kept from the last run
+// of a case: a copy of the state closes the same cells, so its grid has the same version.
+void forgetKeptWays(const bw::GameState& state) {
+    const bw::ContentDB& db = busyContent();
+    const bw::MapView view = bw::currentMapDoc(state, db);
+    const bw::Entity& walker = *state.playerCharacter(0);
+    for (std::int32_t n = 1; n <= 4; ++n)
+        bw::keptWayTo(state, db, *view.map(), walker, {walker.pos.x + n, walker.pos.y});
+}
+
+// A command from `player`, whose way `walker` walks, on a fresh copy of `base`.
+SweepRun runCommand(const bw::GameState& base, const bw::Command& command, std::uint8_t player, std::uint8_t walker) {
+    const bw::ContentDB& db = busyContent();
+    bw::GameState state = base;
+    const bw::Entity& actor = playerOf(state, walker);
+    const bw::TilePos start = actor.pos;
+    const bw::MapView view = bw::currentMapDoc(state, db);
+    const bw::WalkGrid grid = bw::walkGridFor(state, db, *view.map(), actor.id, std::nullopt);
+    SweepRun run;
+    bw::CommandVerdict verdict;
+    run.commandMs = bw::bench::millisecondsOf([&] {
+        benchmark::DoNotOptimize(bw::validateCommand(state, db, command, player));
+        benchmark::DoNotOptimize(bw::applyCommand(state, db, command, player, &verdict));
+    });
+    if (verdict.ok) run.findPathMs = findPathMs(grid, start, playerOf(state, walker).path);
+    run.refusal = verdict.ok ? "" : verdict.reason;
+    return run;
+}
+
+SweepRun runRaiderTurn(const bw::GameState& battle, std::uint32_t raider, bw::TilePos from) {
+    const bw::ContentDB& db = busyContent();
+    bw::GameState state = battle;
+    bw::Entity& actor = *state.findEntity(raider);
+    actor.pos = from;
+    actor.path.clear();
+    actor.combat->ap = 1000000;  // walks the whole way
+    const bw::MapView view = bw::currentMapDoc(state, db);
+    const bw::WalkGrid grid = bw::walkGridFor(state, db, *view.map(), raider, std::nullopt);
+    bw::EventList events;
+    SweepRun run;
+    run.commandMs = bw::bench::millisecondsOf([&] { bw::enemyTurn(state, db, raider, events); });
+    run.findPathMs = findPathMs(grid, from, state.findEntity(raider)->path);
+    return run;
+}
+
+SweepRun runCatchUp(const bw::GameState& base, std::uint32_t companion, bw::TilePos from) {
+    const bw::ContentDB& db = busyContent();
+    bw::GameState state = base;
+    bw::Entity& follower = *state.findEntity(companion);
+    follower.pos = from;
+    follower.path.clear();
+    const bw::MapView view = bw::currentMapDoc(state, db);
+    const bw::WalkGrid grid = bw::companionGrid(state, db, view).grid;
+    SweepRun run;
+    run.commandMs = bw::bench::millisecondsOf([&] { bw::followLeaders(state, db, view); });
+    run.findPathMs = findPathMs(grid, from, state.findEntity(companion)->path);
+    return run;
+}
+
+void BM_Sweep(benchmark::State& st) {
+    const bw::ContentDB& db = busyContent();
+    const bw::GameState& busy = busyState();
+    struct Case {
+        std::string kind;
+        std::size_t at = 0;
+        std::function<SweepRun()> run;
+    };
+    std::vector<Case> cases;
+    bw::bench::Sweep sweep;
+    // BW_SWEEP_CASES=<text>: only the cases whose kind or name holds it, for a closer look at one.
+    const char* only = std::getenv("BW_SWEEP_CASES");
+    const auto add = [&](const std::string& kind, const std::string& name, std::function<SweepRun()> run) {
+        if (only != nullptr && (kind + " " + name).find(only) == std::string::npos) return;
+        cases.push_back({kind, sweep.add(kind, {name, 1e9, 0, ""}), std::move(run)});
+    };
+
+    std::vector<std::string> npcs, objects;
+    for (const bw::Entity& entity : busy.entities)
+        if (!entity.instance.empty()) npcs.push_back(entity.instance);
+    for (const bw::ObjectPlacement& object : bw::currentMapDoc(busy, db).map()->objects) objects.push_back(object.id);
+
+    for (const bw::TilePos start : sweepStarts()) {
+        bw::GameState from = busy;
+        playerOf(from, 0).pos = start;
+        bw::GameState sending = busy;
+        playerOf(sending, 1).pos = start;
+        const auto shared = std::make_shared<const bw::GameState>(std::move(from));
+        const auto sender = std::make_shared<const bw::GameState>(std::move(sending));
+        for (const std::string& npc : npcs)
+            add("Interact NPC", cellName(start) + " -> " + npc,
+                [shared, npc] { return runCommand(*shared, bw::Interact{npc}, 0, 0); });
+        for (const std::string& object : objects) {
+            add("Interact object", cellName(start) + " -> " + object,
+                [shared, object] { return runCommand(*shared, bw::Interact{object}, 0, 0); });
+            add("SendToTask", "player 1 at " + cellName(start) + " -> " + object,
+                [sender, object] { return runCommand(*sender, bw::SendToTask{object, 1}, 0, 1); });
+        }
+    }
+
+    bw::GameState battleState = busy;
+    bw::EventList events;
+    bw::startBattle(battleState, db, 0, events);
+    const auto battle = std::make_shared<const bw::GameState>(std::move(battleState));
+    std::vector<bw::TilePos> raiderStarts = sweepStarts();
+    for (std::size_t n = 0; n < BusyMap::kWalkers; ++n) raiderStarts.push_back(BusyMap::walkerHome(n));
+    std::uint32_t firstRaider = 0;
+    for (const bw::Entity& entity : battle->entities) {
+        if (entity.instance.rfind("raider_", 0) != 0 || !entity.combat) continue;
+        if (firstRaider == 0) firstRaider = entity.id;
+        add("enemy turn", entity.instance + " at its camp",
+            [battle, id = entity.id, pos = entity.pos] { return runRaiderTurn(*battle, id, pos); });
+    }
+    for (const bw::TilePos start : raiderStarts)
+        add("enemy turn", "raider at " + cellName(start),
+            [battle, firstRaider, start] { return runRaiderTurn(*battle, firstRaider, start); });
+
+    const auto base = std::make_shared<const bw::GameState>(busy);
+    for (const bw::PartyMember& member : busy.party)
+        for (const bw::TilePos start : sweepStarts())
+            add("companion", member.npc + " at " + cellName(start),
+                [base, id = member.entity, start] { return runCatchUp(*base, id, start); });
+
+    for (auto _ : st)
+        for (int pass = 0; pass < kSweepPasses; ++pass)
+            for (const Case& c : cases) {
+                forgetKeptWays(busy);
+                const SweepRun run = c.run();
+                sweep.lower(c.kind, c.at, run.commandMs, run.findPathMs, run.refusal);
+            }
+    st.counters["cases_over_bound"] = static_cast<double>(sweep.print());
+}
+BENCHMARK(BM_Sweep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- Random play ------------------------------------------------------------------------------
 
