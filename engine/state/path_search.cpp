@@ -14,8 +14,6 @@
 namespace bw {
 namespace {
 
-constexpr std::int32_t kClosed = -2;
-
 // How far a search goes before it asks whether the grid's regions are kept (comparing the grid
 // with the kept ones), and before it has them made (labelling the grid, once), to learn whether
 // its goal can be reached at all: well short of a side of the largest map, and each long enough
@@ -127,7 +125,7 @@ void PathSearch::siftDown(std::size_t slot, Key key) {
 std::uint32_t PathSearch::pop() {
     const std::uint32_t top = cellOf(heap_[0]);
     if (--heapSize_ > 0) siftDown(0, heap_[heapSize_]);
-    nodes_[top].slot = kClosed;
+    nodes_[top].slot = kSettled;
     return top;
 }
 
@@ -161,8 +159,11 @@ bool PathSearch::findReachable(const WalkGrid& grid, TilePos start, TilePos goal
 
 bool PathSearch::search(const WalkGrid& grid, TilePos start, TilePos goal, Path& path, bool sideFlood) {
     path.clear();
+    ++searches_;
+    found_ = false;
     if (!grid.searchable() || !grid.contains(start) || !grid.contains(goal) || grid.costAt(goal) == 0) return false;
-    if (start == goal) return true;
+    start_ = start;
+    goal_ = goal;
 
     const auto rows = static_cast<std::size_t>(grid.height);
     if (nodes_.size() < (rows << kRowShift)) {
@@ -186,6 +187,12 @@ bool PathSearch::search(const WalkGrid& grid, TilePos start, TilePos goal, Path&
     const std::int32_t startEstimate = estimate(start.x, start.y, goal);
     nodes_[startCell] = Node{0, -1, stamp_};
     siftUp(heapSize_++, keyOf(startEstimate, startEstimate, startCell));
+    if (start == goal) {  // settled at once: a search going on from here starts with its steps
+        pop();
+        found_ = true;
+        goalExpanded_ = false;
+        return true;
+    }
     flooded_[goalCell] = stamp_;
     floodQueue_[0] = goalCell;
     floodHead_ = 0;
@@ -214,34 +221,264 @@ bool PathSearch::search(const WalkGrid& grid, TilePos start, TilePos goal, Path&
             reached = true;
             break;
         }
+        expand(grid, current);
+    }
+    if (!reached) return false;
+    found_ = true;
+    goalExpanded_ = false;
+    retrace(goalCell, parent_, path);
+    return true;
+}
+
+void PathSearch::expand(const WalkGrid& grid, std::uint32_t current) {
+    Neighbour around[8];
+    const int count = neighbours(grid, static_cast<std::int32_t>(current & kColumnMask),
+                                 static_cast<std::int32_t>(current >> kRowShift), around);
+    const std::int64_t g = nodes_[current].g;
+    for (int i = 0; i < count; ++i) {
+        const Neighbour& next = around[i];
+        const std::uint32_t cell = cellAt(next.x, next.y);
+        const std::int64_t reach = g + next.step;
+        Node& node = nodes_[cell];
+        if (node.stamp != stamp_) {
+            node = Node{reach, -1, stamp_};
+        } else if (node.slot == kSettled || reach >= node.g) {
+            continue;  // an equal cost never replaces a way already found
+        }
+        node.g = reach;
+        parent_[cell] = current;
+        const std::int32_t h = estimate(next.x, next.y, goal_);
+        siftUp(node.slot < 0 ? heapSize_++ : static_cast<std::size_t>(node.slot), keyOf(reach + h, h, cell));
+    }
+}
+
+void PathSearch::retrace(std::uint32_t goal, const std::vector<std::uint32_t>& parent, Path& path) const {
+    const std::uint32_t startCell = cellAt(start_.x, start_.y);
+    std::size_t length = 0;
+    for (std::uint32_t cell = goal; cell != startCell; cell = parent[cell]) ++length;
+    path.resize(length);
+    for (std::uint32_t cell = goal; cell != startCell; cell = parent[cell])
+        path[--length] = {static_cast<std::int32_t>(cell & kColumnMask), static_cast<std::int32_t>(cell >> kRowShift)};
+}
+
+// ---- Ways to goals near the last one -----------------------------------------------------------
+// With an estimate that never overshoots and never falls by more than a step costs (every cell at
+// least ground's), a settled cell holds its least cost g and the search's cells leave in order of
+// f; so the search may go on past its goal and each cell it settles still holds its least cost.
+// A cell's parent is the first settled of its neighbours through which it costs that least; as no
+// cell off every best way to the goal gives a cell on one its least cost, the order in which the
+// cells on best ways are settled, and so the way kept, follows from those cells alone: each stands
+// in the open list once one that may come before it on a best way is settled, and the least key
+// leaves first. Every cell on a best way to a goal c has f, towards the last goal, at most
+// c's least cost plus the estimate between the two goals: once every such cell is settled, those
+// on best ways are told by their costs alone.
+
+bool PathSearch::settle(const WalkGrid& grid, std::uint32_t cell) {
+    if (!goalExpanded_) {
+        goalExpanded_ = true;
+        expand(grid, cellAt(goal_.x, goal_.y));
+    }
+    while (!settled(cell)) {
+        if (heapSize_ == 0) return false;
+        expand(grid, pop());
+    }
+    return true;
+}
+
+void PathSearch::settleThrough(const WalkGrid& grid, std::int64_t f) {
+    constexpr int kFShift = kCellBits + kEstimateBits;
+    while (heapSize_ > 0 && static_cast<std::int64_t>(heap_[0] >> kFShift) <= f) expand(grid, pop());
+}
+
+// The cells a step into `cell` may come from on a best way: those a step from costs exactly what
+// their least costs differ by; `out` gets them, and their count is returned. Those a step into a
+// cell can come from are those it could step to, but for their own cost, as a step is open both
+// ways between walkable cells and a start needn't be one.
+int PathSearch::bestStepsInto(const WalkGrid& grid, std::uint32_t cell, std::uint32_t (&out)[8]) const {
+    const auto x = static_cast<std::int32_t>(cell & kColumnMask);
+    const auto y = static_cast<std::int32_t>(cell >> kRowShift);
+    const std::uint16_t* here = grid.cost.data() + static_cast<std::ptrdiff_t>(y) * grid.width + x;
+    const std::int64_t g = nodes_[cell].g;
+    const std::int64_t straight = *here;
+    const std::int64_t diagonal = straight * kDiagonalNumerator / kStraight;
+    const bool east = x + 1 < grid.width, south = y + 1 < grid.height, west = x > 0, north = y > 0;
+    const bool openEast = east && here[1] != 0, openSouth = south && here[grid.width] != 0;
+    const bool openWest = west && here[-1] != 0, openNorth = north && here[-grid.width] != 0;
+    int count = 0;
+    const auto take = [&](bool open, std::int32_t dx, std::int32_t dy, std::int64_t step) {
+        if (!open) return;
+        const auto from = static_cast<std::uint32_t>(static_cast<std::int32_t>(cell) + dy * (1 << kRowShift) + dx);
+        const Node& node = nodes_[from];
+        if (node.stamp == stamp_ && node.slot == kSettled && node.g + step == g) out[count++] = from;
+    };
+    take(east, 1, 0, straight);
+    take(south, 0, 1, straight);
+    take(west, -1, 0, straight);
+    take(north, 0, -1, straight);
+    take(openEast && openSouth, 1, 1, diagonal);
+    take(openWest && openSouth, -1, 1, diagonal);
+    take(openWest && openNorth, -1, -1, diagonal);
+    take(openEast && openNorth, 1, -1, diagonal);
+    return count;
+}
+
+// The cells on a best way to `goal`, marked by a walk back over the steps that may come before.
+void PathSearch::markBestWays(const WalkGrid& grid, std::uint32_t goal) {
+    std::vector<std::uint32_t>& stack = floodQueue_;  // the side flood is over
+    std::size_t top = 0;
+    onWay_[goal] = wayMark_;
+    stack[top++] = goal;
+    while (top > 0) {
+        std::uint32_t before[8];
+        const int count = bestStepsInto(grid, stack[--top], before);
+        for (int i = 0; i < count; ++i) {
+            if (onWay_[before[i]] == wayMark_) continue;
+            onWay_[before[i]] = wayMark_;
+            stack[top++] = before[i];
+        }
+    }
+}
+
+// What the best ways to a cell score, least and most, and how many steps they take, folded from
+// those of the cells that may come before it, each cell once for the last search: a walk back, depth first, that leaves a cell once
+// every cell before it is done. The way `findNear` keeps is one of them, so when least and most
+// are the same (on ground of one cost, nearly always), that is its score without taking its cells.
+std::optional<PathSearch::Scores> PathSearch::bestWayScores(const WalkGrid& grid, TilePos goal) {
+    if (!found_ || !grid.contains(goal) || grid.costAt(goal) == 0) return std::nullopt;
+    if (goal == start_) return Scores{};
+    const std::uint32_t goalCell = cellAt(goal.x, goal.y);
+    if (!settle(grid, goalCell)) return std::nullopt;
+    settleThrough(grid, nodes_[goalCell].g + estimate(goal.x, goal.y, goal_));
+    if (scores_.size() < nodes_.size()) {
+        scores_.resize(nodes_.size());
+        scored_.assign(nodes_.size(), 0);
+    }
+    if (scoredSearch_ != searches_) {  // another search's scores: none holds for this one
+        scoredSearch_ = searches_;
+        if (++scoreMark_ == 0) {
+            std::fill(scored_.begin(), scored_.end(), 0);
+            scoreMark_ = 1;
+        }
+        const std::uint32_t startCell = cellAt(start_.x, start_.y);
+        scored_[startCell] = scoreMark_;
+        scores_[startCell] = Scores{};
+    }
+    std::vector<ScoreVisit>& stack = scoreStack_;
+    stack.clear();
+    const auto enter = [&](std::uint32_t cell) {
+        ScoreVisit& visit = stack.emplace_back();
+        visit.cell = cell;
+        visit.count = bestStepsInto(grid, cell, visit.before);
+    };
+    if (scored_[goalCell] != scoreMark_) enter(goalCell);
+    while (!stack.empty()) {
+        ScoreVisit& visit = stack.back();
+        // A best way's cells grow dearer along it, so a cell being walked never comes again.
+        if (visit.next < visit.count) {
+            const std::uint32_t from = visit.before[visit.next++];
+            if (scored_[from] != scoreMark_) enter(from);
+            continue;
+        }
+        const std::int64_t own = grid.cost[grid.indexOf({static_cast<std::int32_t>(visit.cell & kColumnMask),
+                                                         static_cast<std::int32_t>(visit.cell >> kRowShift)})];
+        Scores folded{std::numeric_limits<std::int64_t>::max(), 0, std::numeric_limits<std::int32_t>::max(), 0};
+        for (int i = 0; i < visit.count; ++i) {
+            const Scores& before = scores_[visit.before[i]];
+            folded.least = std::min(folded.least, before.least + own);
+            folded.most = std::max(folded.most, before.most + own);
+            folded.fewestSteps = std::min(folded.fewestSteps, before.fewestSteps + 1);
+            folded.mostSteps = std::max(folded.mostSteps, before.mostSteps + 1);
+        }
+        scores_[visit.cell] = folded;
+        scored_[visit.cell] = scoreMark_;
+        stack.pop_back();
+    }
+    return scores_[goalCell];
+}
+
+std::optional<bool> PathSearch::reachesLast(const WalkGrid& grid, TilePos cell, std::size_t limit) {
+    if (!found_ || !grid.contains(cell) || grid.costAt(cell) == 0) return false;
+    nextWayMark();
+    std::vector<std::uint32_t>& queue = floodQueue_;  // the side flood is over
+    std::size_t tail = 0;
+    const std::uint32_t first = cellAt(cell.x, cell.y);
+    onWay_[first] = wayMark_;
+    queue[tail++] = first;
+    for (std::size_t head = 0; head < tail; ++head) {
+        const std::uint32_t at = queue[head];
+        if (nodes_[at].stamp == stamp_) return true;  // the search got here from the start
+        if (tail >= limit) return std::nullopt;
+        Neighbour around[8];
+        const int count = neighbours(grid, static_cast<std::int32_t>(at & kColumnMask),
+                                     static_cast<std::int32_t>(at >> kRowShift), around);
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t next = cellAt(around[i].x, around[i].y);
+            if (onWay_[next] == wayMark_) continue;
+            onWay_[next] = wayMark_;
+            queue[tail++] = next;
+        }
+    }
+    return false;
+}
+
+void PathSearch::nextWayMark() {
+    if (onWay_.size() < nodes_.size()) {
+        onWay_.assign(nodes_.size(), 0);
+        wayParent_.resize(nodes_.size());
+        wayMark_ = 0;
+    }
+    if (wayMark_ >= std::numeric_limits<std::uint32_t>::max() - 2) {  // the marks are about to go round
+        std::fill(onWay_.begin(), onWay_.end(), 0);
+        wayMark_ = 0;
+    }
+    wayMark_ += 2;
+}
+
+bool PathSearch::findNear(const WalkGrid& grid, TilePos goal, Path& path) {
+    path.clear();
+    if (!found_ || !grid.contains(goal) || grid.costAt(goal) == 0) return false;
+    if (goal == start_) return true;
+    const std::uint32_t goalCell = cellAt(goal.x, goal.y);
+    if (!settle(grid, goalCell)) return false;
+    settleThrough(grid, nodes_[goalCell].g + estimate(goal.x, goal.y, goal_));
+
+    nextWayMark();
+    markBestWays(grid, goalCell);
+
+    // The search towards `goal` over the cells on its best ways: each joins the open list once,
+    // with its least cost, from the first settled cell it is a step from at that cost.
+    const std::uint32_t reached = wayMark_ + 1;
+    const std::uint32_t startCell = cellAt(start_.x, start_.y);
+    const auto keyFor = [&](std::uint32_t cell) {
+        const std::int32_t h = estimate(static_cast<std::int32_t>(cell & kColumnMask),
+                                        static_cast<std::int32_t>(cell >> kRowShift), goal);
+        return keyOf(nodes_[cell].g + h, h, cell);
+    };
+    wayHeap_.clear();
+    wayHeap_.push_back(keyFor(startCell));
+    onWay_[startCell] = reached;
+    while (!wayHeap_.empty()) {
+        std::pop_heap(wayHeap_.begin(), wayHeap_.end(), std::greater<>{});
+        const std::uint32_t current = cellOf(wayHeap_.back());
+        wayHeap_.pop_back();
+        if (current == goalCell) {
+            retrace(goalCell, wayParent_, path);
+            return true;
+        }
         Neighbour around[8];
         const int count = neighbours(grid, static_cast<std::int32_t>(current & kColumnMask),
                                      static_cast<std::int32_t>(current >> kRowShift), around);
         const std::int64_t g = nodes_[current].g;
         for (int i = 0; i < count; ++i) {
-            const Neighbour& next = around[i];
-            const std::uint32_t cell = cellAt(next.x, next.y);
-            const std::int64_t reach = g + next.step;
-            Node& node = nodes_[cell];
-            if (node.stamp != stamp_) {
-                node = Node{reach, -1, stamp_};
-            } else if (node.slot == kClosed || reach >= node.g) {
-                continue;  // an equal cost never replaces a way already found
-            }
-            node.g = reach;
-            parent_[cell] = current;
-            const std::int32_t h = estimate(next.x, next.y, goal);
-            siftUp(node.slot < 0 ? heapSize_++ : static_cast<std::size_t>(node.slot), keyOf(reach + h, h, cell));
+            const std::uint32_t cell = cellAt(around[i].x, around[i].y);
+            if (onWay_[cell] != wayMark_ || g + around[i].step != nodes_[cell].g) continue;
+            onWay_[cell] = reached;
+            wayParent_[cell] = current;
+            wayHeap_.push_back(keyFor(cell));
+            std::push_heap(wayHeap_.begin(), wayHeap_.end(), std::greater<>{});
         }
     }
-    if (!reached) return false;
-
-    std::size_t length = 0;
-    for (std::uint32_t cell = goalCell; cell != startCell; cell = parent_[cell]) ++length;
-    path.resize(length);
-    for (std::uint32_t cell = goalCell; cell != startCell; cell = parent_[cell])
-        path[--length] = {static_cast<std::int32_t>(cell & kColumnMask), static_cast<std::int32_t>(cell >> kRowShift)};
-    return true;
+    return false;  // not reached: the cells on best ways always lead from the start
 }
 
 namespace {
@@ -269,6 +506,9 @@ constexpr std::int32_t kUnreached = -1;
 
 // The most cells a flood out of a candidate takes to learn whether it is shut in a pocket.
 constexpr std::size_t kPocketCells = 256;
+// The most a flood out of a candidate takes to meet the cells a search near it reached, before
+// the grid's regions are asked instead.
+constexpr std::size_t kReachFloodCells = 4096;
 
 using Box = NearWays::Box;
 
@@ -717,10 +957,45 @@ std::size_t NearWays::searchTo(TilePos cell, bool reachable) {
         if (searched_[at].cell == index) return at;
     Searched& done = searched_.emplace_back();
     done.cell = index;
+    // Once a search has found one candidate, the others, which lie close by, go on from it; and
+    // the cells of a way whose score is known are taken only if it wins.
     PathSearch& search = threadSearch();
-    done.found = reachable ? search.findReachable(grid_, start_, cell, done.path) : search.find(grid_, start_, cell, done.path);
+    if (reachable && trusted_ && anchor_ == search.lastSearch()) {
+        const std::optional<PathSearch::Scores> scores = search.bestWayScores(grid_, cell);
+        done.found = scores.has_value();
+        if (scores && scores->least == scores->most) {
+            done.score = scores->least;
+            if (scores->fewestSteps == scores->mostSteps) done.steps = static_cast<std::size_t>(scores->fewestSteps);
+            done.pending = true;
+            return searched_.size() - 1;
+        }
+        if (scores) done.found = search.findNear(grid_, cell, done.path);
+    } else {
+        done.found = reachable ? search.findReachable(grid_, start_, cell, done.path)
+                               : search.find(grid_, start_, cell, done.path);
+        if (done.found) anchor_ = search.lastSearch();
+    }
     done.score = score(grid_, done.path);
+    done.steps = done.path.size();
     return searched_.size() - 1;
+}
+
+const Path& NearWays::pathOf(std::size_t at) {
+    Searched& done = searched_[at];
+    if (!done.pending) return done.path;
+    done.pending = false;
+    const TilePos cell{static_cast<std::int32_t>(done.cell % static_cast<std::size_t>(grid_.width)),
+                       static_cast<std::int32_t>(done.cell / static_cast<std::size_t>(grid_.width))};
+    PathSearch& search = threadSearch();
+    // Another search on this thread since: the cell's own, which finds the same way.
+    if (anchor_ == search.lastSearch()) {
+        search.findNear(grid_, cell, done.path);
+    } else {
+        search.findReachable(grid_, start_, cell, done.path);
+        anchor_ = search.lastSearch();
+    }
+    done.steps = done.path.size();
+    return done.path;
 }
 
 std::vector<NearWays::Candidate> NearWays::candidates(const Box& window, TilePos target, bool counted) const {
@@ -748,13 +1023,30 @@ std::vector<NearWays::Candidate> NearWays::candidates(const Box& window, TilePos
     return found;
 }
 
-// With every candidate bounded from below, the one that scores least, first in reading order on a
-// tie, is the one a search of every cell would keep; bounds only decide how many are searched.
 std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
     if (!grid_.searchable() || !grid_.contains(start_)) return std::nullopt;
-    const Box window = windowOf(target, range);
-    if (counted_ && !covers(window)) return findPathNear(grid_, start_, target, range, givenLeastCost_, landmarks_);
+    if (counted_ && !covers(windowOf(target, range)))
+        return findPathNear(grid_, start_, target, range, givenLeastCost_, landmarks_);
+    const std::optional<std::size_t> best = choose(target, range);
+    return best ? std::optional<Path>(pathOf(*best)) : std::nullopt;
+}
 
+std::optional<std::size_t> NearWays::nearSteps(TilePos target, std::int32_t range) {
+    if (!grid_.searchable() || !grid_.contains(start_)) return std::nullopt;
+    if (counted_ && !covers(windowOf(target, range))) {
+        const std::optional<Path> way = findPathNear(grid_, start_, target, range, givenLeastCost_, landmarks_);
+        return way ? std::optional<std::size_t>(way->size()) : std::nullopt;
+    }
+    const std::optional<std::size_t> best = choose(target, range);
+    if (!best) return std::nullopt;
+    if (searched_[*best].steps) return searched_[*best].steps;
+    return pathOf(*best).size();
+}
+
+// With every candidate bounded from below, the one that scores least, first in reading order on a
+// tie, is the one a search of every cell would keep; bounds only decide how many are searched.
+std::optional<std::size_t> NearWays::choose(TilePos target, std::int32_t range) {
+    const Box window = windowOf(target, range);
     std::optional<std::size_t> best;  // in searched_
     std::int64_t bestScore = std::numeric_limits<std::int64_t>::max();
     std::int64_t bestOrder = std::numeric_limits<std::int64_t>::max();
@@ -771,114 +1063,31 @@ std::optional<Path> NearWays::near(TilePos target, std::int32_t range) {
         return candidate.bound < bestScore || (candidate.bound == bestScore && candidate.order < bestOrder);
     };
 
-    if (!counted_ && single_) {
-        // Every candidate is bounded by its Chebyshev distance until the guided count gives its
-        // own, cell by cell in the order of their counts, and no bound of a cell not counted yet is
-        // below what the count has passed. The one bounded least (first in reading order on a tie)
-        // is searched once its count is known, or else the count goes on. Bounds only ever rise,
-        // so the candidates wait in a heap under the bound they had when they joined it, and one
-        // found to have risen joins it again.
-        std::vector<Candidate> open = candidates(window, target, false);
-        if (open.empty()) return std::nullopt;
-        const auto windowWidth = static_cast<std::size_t>(window.right - window.left + 1);
-        const auto slotOf = [&](TilePos cell) {
-            return static_cast<std::size_t>(cell.y - window.top) * windowWidth + static_cast<std::size_t>(cell.x - window.left);
-        };
-        std::vector<std::size_t> inOpen(window.cellCount(), open.size());  // open.size(): no candidate
-        for (std::size_t i = 0; i < open.size(); ++i) inOpen[slotOf(open[i].cell)] = i;
-        BoxStepSearch& counter = threadBoxStepSearch();
-        counter.start(grid_, start_, window, target, landmarks_);
-        bool countsLeft = true;  // false: every candidate not counted yet is out of reach
-        // Once the count has gone as far as a pocket flood may without giving what it waits for,
-        // the candidates not counted yet are looked at once for pockets they are shut in.
-        bool pocketsLooked = false;
-        std::vector<bool> shut(open.size(), false);
-        const auto lookForPockets = [&] {
-            pocketsLooked = true;
-            counter.beginPocketLook(grid_);
-            std::vector<bool> looked(open.size(), false);
-            std::vector<TilePos> touched;
-            for (std::size_t i = 0; i < open.size(); ++i) {
-                if (looked[i] || open[i].reachable) continue;
-                const bool walled = counter.walledIn(grid_, start_, open[i].cell, kPocketCells, touched);
-                for (const TilePos& cell : touched) {
-                    if (!window.holds(cell)) continue;
-                    const std::size_t index = inOpen[slotOf(cell)];
-                    if (index == open.size()) continue;
-                    looked[index] = true;
-                    shut[index] = walled;
-                }
-            }
-        };
-        const auto boundOf = [&](const Candidate& candidate, std::int64_t n) {
-            return n == 0 ? 0 : grid_.costAt(candidate.cell) + leastCost_ * (n - 1);
-        };
-        struct Waiting {
-            std::int64_t bound, order;
-            std::size_t index;
-            bool operator>(const Waiting& other) const {
-                return bound != other.bound ? bound > other.bound : order > other.order;
-            }
-        };
-        std::vector<Waiting> waiting;
-        waiting.reserve(open.size());
-        for (std::size_t i = 0; i < open.size(); ++i) waiting.push_back({open[i].bound, open[i].order, i});
-        std::make_heap(waiting.begin(), waiting.end(), std::greater<>{});
-        while (!waiting.empty()) {
-            const Waiting first = waiting.front();
-            Candidate& candidate = open[first.index];
-            if (!candidate.reachable && (!countsLeft || shut[first.index])) {
-                std::pop_heap(waiting.begin(), waiting.end(), std::greater<>{});
-                waiting.pop_back();
-                continue;
-            }
-            if (!candidate.reachable) candidate.bound = std::max(candidate.bound, boundOf(candidate, counter.floor()));
-            if (candidate.bound > first.bound) {
-                std::pop_heap(waiting.begin(), waiting.end(), std::greater<>{});
-                waiting.back().bound = candidate.bound;
-                std::push_heap(waiting.begin(), waiting.end(), std::greater<>{});
-                continue;
-            }
+    if (!counted_) {
+        // In the order of their Chebyshev bounds: the first the start can get to is searched, and
+        // every other that may still beat the best goes on from that search, once a short flood
+        // out of it (or else the grid's regions) shows the start can get there.
+        for (const Candidate& candidate : candidates(window, target, false)) {
             if (!mayBeat(candidate)) break;
-            if (candidate.reachable) {
-                std::pop_heap(waiting.begin(), waiting.end(), std::greater<>{});
-                waiting.pop_back();
+            if (anchor_ != threadSearch().lastSearch()) {
                 weigh(candidate);
                 continue;
             }
-            const std::optional<std::pair<TilePos, std::int32_t>> counted =
-                pocketsLooked ? counter.next() : counter.next(kPocketCells);
-            if (!counted && counter.paused()) {
-                lookForPockets();
-                continue;
-            }
-            if (!counted) {
-                countsLeft = false;
-                continue;
-            }
-            const std::size_t index = inOpen[slotOf(counted->first)];
-            if (index < open.size()) {
-                open[index].bound = boundOf(open[index], counted->second);
-                open[index].reachable = true;
-            }
+            std::optional<bool> reachable = threadSearch().reachesLast(grid_, candidate.cell, kReachFloodCells);
+            if (!reachable) reachable = regionsOf(grid_).connected(start_, candidate.cell);
+            if (!*reachable) continue;
+            Candidate known = candidate;
+            known.reachable = true;
+            weigh(known);
         }
-        return best ? std::optional<Path>(searched_[*best].path) : std::nullopt;
-    }
-    if (!counted_) {
-        // The nearest by the Chebyshev distance first: on open ground its way wins outright.
-        const std::vector<Candidate> nearest = candidates(window, target, false);
-        if (nearest.empty()) return std::nullopt;
-        weigh(nearest.front());
-        if (best && std::none_of(nearest.begin() + 1, nearest.end(), mayBeat)) return searched_[*best].path;
-        countSteps();
-        if (!covers(window)) return findPathNear(grid_, start_, target, range, givenLeastCost_, landmarks_);
+        return best;
     }
     for (const Candidate& candidate : candidates(window, target, true)) {
         if (candidate.bound > bestScore) break;
         if (!mayBeat(candidate)) continue;
         weigh(candidate);
     }
-    return best ? std::optional<Path>(searched_[*best].path) : std::nullopt;
+    return best;
 }
 
 std::int32_t leastWalkCost(const WalkGrid& grid) {

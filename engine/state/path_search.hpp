@@ -46,6 +46,34 @@ public:
     // which only saves work when there is no way.
     bool findReachable(const WalkGrid& grid, TilePos start, TilePos goal, Path& path);
 
+    // After a `find` or `findReachable` that found its way, on the same grid, unchanged, whose every
+    // walkable cell costs at least kGroundCost: the way `find` from the same start would give to
+    // `goal`, without a search of its own. The last search goes on from where it stopped until it
+    // has settled every cell a best way to `goal` can pass (for a goal near the last one, a thin
+    // shell beyond it); of those cells, the ones that do lie on a best way are taken in the order
+    // the search towards `goal` would take them, which is all that decides which of the best ways
+    // it keeps. So a few goals side by side cost about one search, where each its own would cost
+    // one apiece. False with `path` cleared when the start can't get to `goal`.
+    bool findNear(const WalkGrid& grid, TilePos goal, Path& path);
+
+    // What the ways `findNear` may keep to `goal` score (the sum of the costs of the cells they
+    // enter), least and most, and the fewest and most steps they take, without taking the way's
+    // cells; none when `findNear` gives no way.
+    struct Scores {
+        std::int64_t least = 0, most = 0;
+        std::int32_t fewestSteps = 0, mostSteps = 0;
+    };
+    std::optional<Scores> bestWayScores(const WalkGrid& grid, TilePos goal);
+
+    // After a search that found its way: whether the start can get to the walkable `cell`, told by
+    // a flood out of it that meets a cell the search reached; none when the flood has taken
+    // `limit` cells first.
+    std::optional<bool> reachesLast(const WalkGrid& grid, TilePos cell, std::size_t limit);
+
+    // Tells searches apart: changes with every `find` and `findReachable`, so a caller of `findNear`
+    // can tell whether the search it goes on from is still the last one.
+    std::uint64_t lastSearch() const { return searches_; }
+
 private:
     bool search(const WalkGrid& grid, TilePos start, TilePos goal, Path& path, bool sideFlood);
     // The open list's order as one number: f above h above the cell, each in bits of its own
@@ -64,6 +92,18 @@ private:
     std::uint32_t pop();
     enum class Flood { Growing, Met, Exhausted };
     Flood growFlood(const WalkGrid& grid, TilePos start);
+    // Takes the cell's steps, with the estimate towards `goal_` that orders the open list.
+    void expand(const WalkGrid& grid, std::uint32_t cell);
+    bool settled(std::uint32_t cell) const { return nodes_[cell].stamp == stamp_ && nodes_[cell].slot == kSettled; }
+    // Settles cells until `cell` is, or until every cell whose f is at most `f` is; false when the
+    // open list ran out first.
+    bool settle(const WalkGrid& grid, std::uint32_t cell);
+    void settleThrough(const WalkGrid& grid, std::int64_t f);
+    void markBestWays(const WalkGrid& grid, std::uint32_t goal);
+    void nextWayMark();
+    int bestStepsInto(const WalkGrid& grid, std::uint32_t cell, std::uint32_t (&out)[8]) const;
+    void retrace(std::uint32_t goal, const std::vector<std::uint32_t>& parent, Path& path) const;
+    static constexpr std::int32_t kSettled = -2;
 
     // Indexed by y * 512 + x, so that a cell's column and row are a mask and a shift away.
     std::vector<Node> nodes_;
@@ -76,6 +116,29 @@ private:
     std::vector<std::uint32_t> floodQueue_;
     std::size_t floodHead_ = 0;
     std::size_t floodTail_ = 0;
+    // What `findNear` goes on from: the last search's start and goal, the goal's steps still to be
+    // taken when the search stopped on it, and whether it found its way.
+    std::uint64_t searches_ = 0;
+    TilePos start_{}, goal_{};
+    bool found_ = false;
+    bool goalExpanded_ = false;
+    // `findNear`'s own: the cells on a best way to its goal (== wayMark_), those its search towards
+    // the goal has reached (== wayMark_ + 1), their parents, and its open list.
+    std::vector<std::uint32_t> onWay_;
+    std::vector<std::uint32_t> wayParent_;
+    std::vector<Key> wayHeap_;
+    std::uint32_t wayMark_ = 0;
+    // `bestWayScores`' own: each settled cell's, once for a search (scored_ == scoreMark_).
+    std::vector<Scores> scores_;
+    std::vector<std::uint32_t> scored_;
+    std::uint32_t scoreMark_ = 0;
+    std::uint64_t scoredSearch_ = 0;
+    struct ScoreVisit {  // a cell of the walk back, with the cells before it still to look at
+        std::uint32_t cell = 0;
+        int count = 0, next = 0;
+        std::uint32_t before[8];
+    };
+    std::vector<ScoreVisit> scoreStack_;
 };
 
 // One search from start to goal on a work area kept per thread.
@@ -145,6 +208,10 @@ public:
     // `findPathNear(grid, start, target, range)`.
     std::optional<Path> near(TilePos target, std::int32_t range);
 
+    // The number of cells of that way: for a caller that weighs ways by their length and takes only
+    // the winner's cells (which `near` then gives without searching again).
+    std::optional<std::size_t> nearSteps(TilePos target, std::int32_t range);
+
 private:
     friend std::optional<Path> findPathNear(const WalkGrid&, TilePos, TilePos, std::int32_t, std::int32_t,
                                             const WalkLandmarks*);
@@ -153,6 +220,8 @@ private:
         std::size_t cell = 0;  // the goal's row-major index
         bool found = false;
         std::int64_t score = 0;  // the sum of the costs of the cells the way enters
+        bool pending = false;    // found and scored, its cells not taken yet (see pathOf)
+        std::optional<std::size_t> steps;  // the way's cells, when known
         Path path;
     };
     struct Candidate;
@@ -168,6 +237,8 @@ private:
     bool covers(const Box& window) const;
     // Its place in searched_; `reachable`: the counted steps showed the start can get there.
     std::size_t searchTo(TilePos cell, bool reachable);
+    const Path& pathOf(std::size_t searched);
+    std::optional<std::size_t> choose(TilePos target, std::int32_t range);  // its place in searched_
     // The candidates of the window, in the order they are weighed, bounded by the Chebyshev
     // distance or by the counted steps.
     std::vector<Candidate> candidates(const Box& window, TilePos target, bool counted) const;
@@ -184,6 +255,7 @@ private:
     bool counted_ = false;
     std::vector<std::int32_t> steps_;  // per cell of box_, row by row; -1: not reached
     std::vector<Searched> searched_;
+    std::optional<std::uint64_t> anchor_;  // this one's search that found a way, while it is the thread's last
 };
 
 // Where to place an arrival: the first cell, in breadth-first order east, south, west, north from

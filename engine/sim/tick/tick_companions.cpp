@@ -83,20 +83,26 @@ std::optional<Path> wayToRing(const GameState& state, const ContentDB& db, const
     std::stable_sort(cells.begin(), cells.end(),
                      [](const RingCell& a, const RingCell& b) { return a.leastCells < b.leastCells; });
 
-    std::optional<Path> best;
+    // Weighed by their lengths; only the winner's cells are taken.
+    std::optional<std::size_t> bestCells;
     std::int32_t bestOrder = 0;
+    TilePos bestCell;
     for (const RingCell& ring : cells) {
-        if (best && ring.leastCells > static_cast<std::int64_t>(best->size())) break;
-        if (best && ring.leastCells == static_cast<std::int64_t>(best->size()) && ring.order > bestOrder) continue;
-        std::optional<Path> way = ways.near(ring.cell, 1);
-        if (!way) continue;
-        way->push_back(ring.cell);
-        if (!best || way->size() < best->size() || (way->size() == best->size() && ring.order < bestOrder)) {
-            best = std::move(way);
+        if (bestCells && ring.leastCells > static_cast<std::int64_t>(*bestCells)) break;
+        if (bestCells && ring.leastCells == static_cast<std::int64_t>(*bestCells) && ring.order > bestOrder) continue;
+        const std::optional<std::size_t> steps = ways.nearSteps(ring.cell, 1);
+        if (!steps) continue;
+        const std::size_t length = *steps + 1;
+        if (!bestCells || length < *bestCells || (length == *bestCells && ring.order < bestOrder)) {
+            bestCells = length;
             bestOrder = ring.order;
+            bestCell = ring.cell;
         }
     }
-    return best;
+    if (!bestCells) return std::nullopt;
+    std::optional<Path> way = ways.near(bestCell, 1);
+    way->push_back(bestCell);
+    return way;
 }
 
 void follow(GameState& state, const ContentDB& db, const MapView& view, FollowGrids& grids, Entity& companion,
