@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bw::bench {
@@ -41,11 +42,11 @@ public:
 
     // One line a kind: its cases, the worst command and the 99th percentile beside their
     // findPaths, and the case that comes nearest its bound (or passes it), named.
-    // The cases over their bound, counted over every kind.
+    // The cases over their bound, counted over every kind, and the first of them named.
     std::size_t print() const {
         std::printf("\n%-18s %6s %9s %9s %9s %9s  %s\n", "sweep: kind", "cases", "worst ms", "its path", "p99 ms",
                     "p99 path", "nearest its bound (1.5 x findPath + 1 ms)");
-        std::size_t over = 0;
+        std::vector<std::pair<std::string, const SweepCase*>> over;
         for (const auto& [kind, cases] : kinds_) {
             if (cases.empty()) continue;
             std::vector<const SweepCase*> byTime;
@@ -56,7 +57,7 @@ public:
             const SweepCase& p99 = *byTime[std::min(byTime.size() - 1, byTime.size() * 99 / 100)];
             const SweepCase* nearest = byTime.front();
             for (const SweepCase* c : byTime) {
-                if (c->commandMs > sweepBound(*c) || c->commandMs > 16) ++over;
+                if (c->commandMs > sweepBound(*c) || c->commandMs > 16) over.emplace_back(kind, c);
                 if (c->commandMs / sweepBound(*c) > nearest->commandMs / sweepBound(*nearest)) nearest = c;
             }
             std::printf("%-18s %6zu %9.3f %9.3f %9.3f %9.3f  %s: %.3f ms beside %.3f (%.0f%% of its bound)\n",
@@ -70,8 +71,12 @@ public:
             for (const auto& [reason, count] : refusals)
                 std::printf("%-18s %6s refused %zu: \"%s\"\n", "", "", count, reason.c_str());
         }
-        std::printf("cases over their bound or over 16 ms: %zu\n", over);
-        return over;
+        std::printf("cases over their bound or over 16 ms: %zu\n", over.size());
+        constexpr std::size_t kNamed = 12;
+        for (std::size_t i = 0; i < over.size() && i < kNamed; ++i)
+            std::printf("  %s, %s: %.3f ms beside %.3f\n", over[i].first.c_str(), over[i].second->name.c_str(),
+                        over[i].second->commandMs, over[i].second->findPathMs);
+        return over.size();
     }
 
 private:

@@ -396,8 +396,12 @@ std::optional<PathSearch::Scores> PathSearch::bestWayScores(const WalkGrid& grid
     return scores_[goalCell];
 }
 
-std::optional<bool> PathSearch::reachesLast(const WalkGrid& grid, TilePos cell, std::size_t limit) {
+bool PathSearch::reachesLast(const WalkGrid& grid, TilePos cell, std::size_t limit) {
     if (!found_ || !grid.contains(cell) || grid.costAt(cell) == 0) return false;
+    if (!goalExpanded_) {  // the goal's own steps reach the cells round it
+        goalExpanded_ = true;
+        expand(grid, cellAt(goal_.x, goal_.y));
+    }
     nextWayMark();
     std::vector<std::uint32_t>& queue = floodQueue_;  // the side flood is over
     std::size_t tail = 0;
@@ -407,11 +411,10 @@ std::optional<bool> PathSearch::reachesLast(const WalkGrid& grid, TilePos cell, 
     for (std::size_t head = 0; head < tail; ++head) {
         const std::uint32_t at = queue[head];
         if (nodes_[at].stamp == stamp_) return true;  // the search got here from the start
-        if (tail >= limit) return std::nullopt;
         Neighbour around[8];
         const int count = neighbours(grid, static_cast<std::int32_t>(at & kColumnMask),
                                      static_cast<std::int32_t>(at >> kRowShift), around);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count && tail < limit; ++i) {
             const std::uint32_t next = cellAt(around[i].x, around[i].y);
             if (onWay_[next] == wayMark_) continue;
             onWay_[next] = wayMark_;
@@ -506,9 +509,10 @@ constexpr std::int32_t kUnreached = -1;
 
 // The most cells a flood out of a candidate takes to learn whether it is shut in a pocket.
 constexpr std::size_t kPocketCells = 256;
-// The most a flood out of a candidate takes to meet the cells a search near it reached, before
-// the grid's regions are asked instead.
-constexpr std::size_t kReachFloodCells = 4096;
+// The most a flood out of a candidate takes to meet the cells a search near it reached, which
+// shows the start can get there without counting the steps to it.
+constexpr std::size_t kNearReachedCells = 64;
+
 
 using Box = NearWays::Box;
 
@@ -893,7 +897,6 @@ NearWays::NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int
       givenLeastCost_(leastCost),
       leastCost_(std::max<std::int64_t>(leastCost, kStraight)),
       trusted_(leastCost >= kStraight),
-      single_(trusted_ && skipped.has_value()),
       skipped_(skipped) {
     if (!grid.searchable() || !grid.contains(start)) return;  // the empty box: nothing is reached
     box_ = boxAround(grid, centre, std::max<std::int64_t>(reach, 0));
@@ -998,6 +1001,19 @@ const Path& NearWays::pathOf(std::size_t at) {
     return done.path;
 }
 
+// No way from the start to the cell takes fewer steps, by what the landmarks' steps tell.
+std::int64_t NearWays::landmarkSteps(TilePos cell) const {
+    if (landmarks_ == nullptr || !landmarks_->fits(grid_)) return 0;
+    const WalkLandmarks::Steps& from = landmarks_->at(WalkLandmarks::cellOf(start_));
+    const WalkLandmarks::Steps& to = landmarks_->at(WalkLandmarks::cellOf(cell));
+    std::int64_t least = 0;
+    for (std::size_t k = 0; k < landmarks_->count(); ++k) {
+        if (from[k] == WalkLandmarks::kUnreached || to[k] == WalkLandmarks::kUnreached) continue;
+        least = std::max<std::int64_t>(least, std::abs(std::int32_t{from[k]} - std::int32_t{to[k]}));
+    }
+    return least;
+}
+
 std::vector<NearWays::Candidate> NearWays::candidates(const Box& window, TilePos target, bool counted) const {
     std::vector<Candidate> found;
     for (std::int32_t y = window.top; y <= window.bottom; ++y) {
@@ -1010,7 +1026,7 @@ std::vector<NearWays::Candidate> NearWays::candidates(const Box& window, TilePos
                 if (n == kUnreached) continue;
             } else {
                 if (grid_.costAt(cell) <= 0) continue;
-                n = chebyshev(start_, cell);
+                n = std::max(chebyshev(start_, cell), landmarkSteps(cell));
             }
             // Every cell entered costs at least the least cost and the last costs its own.
             const std::int64_t bound = n == 0 ? 0 : grid_.costAt(cell) + leastCost_ * (n - 1);
@@ -1064,21 +1080,105 @@ std::optional<std::size_t> NearWays::choose(TilePos target, std::int32_t range) 
     };
 
     if (!counted_) {
-        // In the order of their Chebyshev bounds: the first the start can get to is searched, and
-        // every other that may still beat the best goes on from that search, once a short flood
-        // out of it (or else the grid's regions) shows the start can get there.
-        for (const Candidate& candidate : candidates(window, target, false)) {
+        // Every candidate is bounded by its Chebyshev distance until the guided count gives its
+        // own, cell by cell in the order of their counts, and no bound of a cell not counted yet is
+        // below what the count has passed. The one bounded least (first in reading order on a tie)
+        // is searched once its count is known, or else the count goes on. Bounds only ever rise,
+        // so the candidates wait in a heap under the bound they had when they joined it, and one
+        // found to have risen joins it again.
+        std::vector<Candidate> open = candidates(window, target, false);
+        if (open.empty()) return std::nullopt;
+        PathSearch& search = threadSearch();
+        const auto windowWidth = static_cast<std::size_t>(window.right - window.left + 1);
+        const auto slotOf = [&](TilePos cell) {
+            return static_cast<std::size_t>(cell.y - window.top) * windowWidth + static_cast<std::size_t>(cell.x - window.left);
+        };
+        std::vector<std::size_t> inOpen(window.cellCount(), open.size());  // open.size(): no candidate
+        for (std::size_t i = 0; i < open.size(); ++i) inOpen[slotOf(open[i].cell)] = i;
+        BoxStepSearch& counter = threadBoxStepSearch();
+        counter.start(grid_, start_, window, target, landmarks_);
+        bool countsLeft = true;  // false: every candidate not counted yet is out of reach
+        // Once the count has gone as far as a pocket flood may without giving what it waits for,
+        // the candidates not counted yet are looked at once for pockets they are shut in.
+        bool pocketsLooked = false;
+        std::vector<bool> shut(open.size(), false);
+        const auto lookForPockets = [&] {
+            pocketsLooked = true;
+            counter.beginPocketLook(grid_);
+            std::vector<bool> looked(open.size(), false);
+            std::vector<TilePos> touched;
+            for (std::size_t i = 0; i < open.size(); ++i) {
+                if (looked[i] || open[i].reachable) continue;
+                const bool walled = counter.walledIn(grid_, start_, open[i].cell, kPocketCells, touched);
+                for (const TilePos& cell : touched) {
+                    if (!window.holds(cell)) continue;
+                    const std::size_t index = inOpen[slotOf(cell)];
+                    if (index == open.size()) continue;
+                    looked[index] = true;
+                    shut[index] = walled;
+                }
+            }
+        };
+        const auto boundOf = [&](const Candidate& candidate, std::int64_t n) {
+            return n == 0 ? 0 : grid_.costAt(candidate.cell) + leastCost_ * (n - 1);
+        };
+        struct Waiting {
+            std::int64_t bound, order;
+            std::size_t index;
+            bool operator>(const Waiting& other) const {
+                return bound != other.bound ? bound > other.bound : order > other.order;
+            }
+        };
+        std::vector<Waiting> waiting;
+        waiting.reserve(open.size());
+        for (std::size_t i = 0; i < open.size(); ++i) waiting.push_back({open[i].bound, open[i].order, i});
+        std::make_heap(waiting.begin(), waiting.end(), std::greater<>{});
+        while (!waiting.empty()) {
+            const Waiting first = waiting.front();
+            Candidate& candidate = open[first.index];
+            if (!candidate.reachable && (!countsLeft || shut[first.index])) {
+                std::pop_heap(waiting.begin(), waiting.end(), std::greater<>{});
+                waiting.pop_back();
+                continue;
+            }
+            if (!candidate.reachable) candidate.bound = std::max(candidate.bound, boundOf(candidate, counter.floor()));
+            if (candidate.bound > first.bound) {
+                std::pop_heap(waiting.begin(), waiting.end(), std::greater<>{});
+                waiting.back().bound = candidate.bound;
+                std::push_heap(waiting.begin(), waiting.end(), std::greater<>{});
+                continue;
+            }
             if (!mayBeat(candidate)) break;
-            if (anchor_ != threadSearch().lastSearch()) {
+            // Until a way is found the first is searched, with no count; after, a cell that search
+            // reached needs none either, and the others are counted only as far as their bounds ask.
+            if (anchor_ != search.lastSearch()) {
+                std::pop_heap(waiting.begin(), waiting.end(), std::greater<>{});
+                waiting.pop_back();
                 weigh(candidate);
                 continue;
             }
-            std::optional<bool> reachable = threadSearch().reachesLast(grid_, candidate.cell, kReachFloodCells);
-            if (!reachable) reachable = regionsOf(grid_).connected(start_, candidate.cell);
-            if (!*reachable) continue;
-            Candidate known = candidate;
-            known.reachable = true;
-            weigh(known);
+            if (search.reachesLast(grid_, candidate.cell, kNearReachedCells)) candidate.reachable = true;
+            if (candidate.reachable) {
+                std::pop_heap(waiting.begin(), waiting.end(), std::greater<>{});
+                waiting.pop_back();
+                weigh(candidate);
+                continue;
+            }
+            const std::optional<std::pair<TilePos, std::int32_t>> counted =
+                pocketsLooked ? counter.next() : counter.next(kPocketCells);
+            if (!counted && counter.paused()) {
+                lookForPockets();
+                continue;
+            }
+            if (!counted) {
+                countsLeft = false;
+                continue;
+            }
+            const std::size_t index = inOpen[slotOf(counted->first)];
+            if (index < open.size()) {
+                open[index].bound = boundOf(open[index], counted->second);
+                open[index].reachable = true;
+            }
         }
         return best;
     }

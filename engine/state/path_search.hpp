@@ -65,10 +65,10 @@ public:
     };
     std::optional<Scores> bestWayScores(const WalkGrid& grid, TilePos goal);
 
-    // After a search that found its way: whether the start can get to the walkable `cell`, told by
-    // a flood out of it that meets a cell the search reached; none when the flood has taken
-    // `limit` cells first.
-    std::optional<bool> reachesLast(const WalkGrid& grid, TilePos cell, std::size_t limit);
+    // After a search that found its way: true when a flood out of the walkable `cell`, of at most
+    // `limit` cells, meets one the search reached (so the start can get to it); false when it
+    // doesn't, which tells nothing.
+    bool reachesLast(const WalkGrid& grid, TilePos cell, std::size_t limit);
 
     // Tells searches apart: changes with every `find` and `findReachable`, so a caller of `findNear`
     // can tell whether the search it goes on from is still the last one.
@@ -242,13 +242,13 @@ private:
     // The candidates of the window, in the order they are weighed, bounded by the Chebyshev
     // distance or by the counted steps.
     std::vector<Candidate> candidates(const Box& window, TilePos target, bool counted) const;
+    std::int64_t landmarkSteps(TilePos cell) const;
 
     const WalkGrid& grid_;
     TilePos start_;
     std::int32_t givenLeastCost_;
     std::int64_t leastCost_;  // no cell a way enters costs less
     bool trusted_;            // leastCost_ bounds every cell: candidates may be weighed before counting
-    bool single_;             // one target (findPathNear) on a trusted grid: counted by a guided search
     std::optional<TilePos> skipped_;
     const WalkLandmarks* landmarks_ = nullptr;  // for the guided count
     Box box_;  // the cells to count, clipped to the grid

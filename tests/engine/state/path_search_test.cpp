@@ -1,6 +1,7 @@
 // The path search: its tie-breaks and corner rule on small fields, unreachable and already-there
 // goals, costs past the int32 range, and agreement with a plain heap that keeps every entry on
-// random grids, also on searches long enough to ask the grid's regions; the best way near a
+// random grids, also on searches long enough to ask the grid's regions, and when going on from one
+// search to other goals; the best way near a
 // target, against the cell-by-cell scan it stands in for, also through doors, NPCs and exits that
 // open and close, whether the first way found settles it or the cells must be counted; and where
 // arriving players are placed.
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <queue>
@@ -137,6 +139,53 @@ TEST(PathSearch, LongSearchesThatAskTheRegionsAgreeWithTheLiteralSearch) {
                 ASSERT_EQ(path, expected.value_or(Cells{})) << "ask " << ask;
             }
         }
+    }
+}
+
+// Going on from a search that found its way gives every other goal exactly the way its own search
+// would (the cells it settles in another order may tie), and scores that bound that way's: on random
+// grids of mixed costs and on grids of one cost, whose best ways tie the most, for the cells round
+// the goal and a few far off, asked in a shuffled order so that each answer goes on from the last.
+TEST(PathSearch, GoingOnFromAFoundWayGivesEachGoalItsOwnSearchsWay) {
+    std::mt19937 random(1207);
+    PathSearch reused;
+    Cells path;
+    const auto scoreOf = [](const WalkGrid& grid, const Cells& cells) {
+        std::int64_t sum = 0;
+        for (const TilePos& cell : cells) sum += grid.costAt(cell);
+        return sum;
+    };
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::uniform_int_distribution<std::int32_t> side(2, 40);
+        WalkGrid grid = randomGrid(random, side(random), side(random));
+        if (round % 2 == 1)
+            for (std::uint16_t& cost : grid.cost) cost = cost == 0 ? 0 : 100;
+        std::uniform_int_distribution<std::int32_t> x(0, grid.width - 1), y(0, grid.height - 1);
+        const TilePos start{x(random), y(random)}, goal{x(random), y(random)};
+        if (!reused.find(grid, start, goal, path)) continue;
+        const std::uint64_t search = reused.lastSearch();
+
+        std::vector<TilePos> others;
+        for (std::int32_t dy = -3; dy <= 3; ++dy)
+            for (std::int32_t dx = -3; dx <= 3; ++dx) others.push_back({goal.x + dx, goal.y + dy});
+        for (int far = 0; far < 4; ++far) others.push_back({x(random), y(random)});
+        std::shuffle(others.begin(), others.end(), random);
+        for (const TilePos& other : others) {
+            SCOPED_TRACE("to (" + std::to_string(other.x) + "," + std::to_string(other.y) + ")");
+            const std::optional<Cells> expected = grid.contains(other) ? referencePath(grid, start, other) : std::nullopt;
+            const std::optional<PathSearch::Scores> scores = reused.bestWayScores(grid, other);
+            ASSERT_EQ(scores.has_value(), expected.has_value());
+            if (expected) {
+                EXPECT_LE(scores->least, scoreOf(grid, *expected));
+                EXPECT_GE(scores->most, scoreOf(grid, *expected));
+                EXPECT_LE(scores->fewestSteps, static_cast<std::int32_t>(expected->size()));
+                EXPECT_GE(scores->mostSteps, static_cast<std::int32_t>(expected->size()));
+            }
+            ASSERT_EQ(reused.findNear(grid, other, path), expected.has_value());
+            ASSERT_EQ(path, expected.value_or(Cells{}));
+        }
+        EXPECT_EQ(reused.lastSearch(), search);  // all of it went on from the one search
     }
 }
 
