@@ -22,7 +22,7 @@ const Rgba ink = hex(0x0d0b14), night = hex(0x1b1a2e), dusk = hex(0x33284a), plu
            rose = hex(0x9c4a4a), rust = hex(0xc0603a), amber = hex(0xf0a848), gold = hex(0xffd37a),
            cream = hex(0xfff1cf), sand = hex(0xd9b277), ochre = hex(0xa8783f), umber = hex(0x6b4a2b),
            teal = hex(0x2f8f8a), deepTeal = hex(0x1d5458), sea = hex(0x173a45), foam = hex(0x9fd8cf),
-           slate = hex(0x3d4a5c), mist = hex(0x7a8c99), salt = hex(0xe8e4d8), olive = hex(0x55603a);
+           slate = hex(0x3d4a5c), mist = hex(0x7a8c99), salt = hex(0xe8e4d8);
 
 using Scene = std::function<void(Canvas&)>;
 

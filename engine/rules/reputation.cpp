@@ -14,8 +14,11 @@ constexpr std::int32_t kHighestStanding = 100;
 
 template <class Standings>
 auto standingPosition(Standings& standings, std::string_view faction) {
+    // Compared as two views: clang 14 rejects std::string < std::string_view here.
     return std::lower_bound(standings.begin(), standings.end(), faction,
-                            [](const FactionStanding& entry, std::string_view key) { return entry.faction < key; });
+                            [](const FactionStanding& entry, std::string_view key) {
+                                return std::string_view(entry.faction) < key;
+                            });
 }
 
 // A delta to one faction; the shift is recorded only when the standing moved.

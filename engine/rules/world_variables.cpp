@@ -12,8 +12,11 @@ namespace {
 
 template <class Vars>
 auto varPosition(Vars& vars, std::string_view id) {
+    // Compared as two views: clang 14 rejects std::string < std::string_view here.
     return std::lower_bound(vars.begin(), vars.end(), id,
-                            [](const VarValue& entry, std::string_view key) { return entry.id < key; });
+                            [](const VarValue& entry, std::string_view key) {
+                                return std::string_view(entry.id) < key;
+                            });
 }
 
 std::int32_t clampByDeclaration(const WorldVariable& variable, std::int32_t value) {

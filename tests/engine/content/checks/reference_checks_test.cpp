@@ -113,8 +113,9 @@ Lines ruleLines(const char* rule) {
         "companion": {}})");
     game.add("npcs/captive.json", R"({"schemaVersion": 1, "id": "captive", "name": "C", "voice": "V",
         "color": "ui.black", "capture": {}})");
+    // array() spelled out: clang reads {one json value} as a copy of it, gcc as a one-element array.
     game = withChangedFile(std::move(game), "worldstate.json",
-                           [rule](ordered_json& w) { w["rules"] = {ordered_json::parse(rule)}; });
+                           [rule](ordered_json& w) { w["rules"] = ordered_json::array({ordered_json::parse(rule)}); });
     const ContentDB db(game);
     Diagnostics diagnostics;
     validateQuestReferences(db, diagnostics);
