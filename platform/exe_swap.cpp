@@ -31,6 +31,12 @@ Status swapProgramFile(const fs::path& installed, const fs::path& newProgram, co
     const fs::path fresh = newNeighbour(installed);
     const fs::path old = oldNeighbour(installed);
     std::error_code ec;
+    // A swap whose roll-back failed left the installed program only at ".old": it goes back in
+    // place before ".old" is cleared for this swap, since deleting it would lose the launcher.
+    if (!fs::exists(installed, ec) && fs::exists(old, ec)) {
+        rename(old, installed, ec);
+        if (ec) return fail("can't put the old launcher back in place");
+    }
     fs::copy_file(newProgram, fresh, fs::copy_options::overwrite_existing, ec);
     // An unpacked program carries no execute bits; without them the restart couldn't run it.
     if (!ec) {
