@@ -113,7 +113,7 @@ TEST_F(ExeSwap, TheOnlyCopyOfTheLauncherIsNeverDeleted) {
     };
     {
         SCOPED_TRACE("put back, then swapped");
-        leaveOnlyTheOldCopy();
+        ASSERT_NO_FATAL_FAILURE(leaveOnlyTheOldCopy());
         const bw::Status swapped = replaceLauncherExe(download_);
         ASSERT_TRUE(swapped) << swapped.error();
         EXPECT_EQ(readFile(program_), "#!/bin/sh\nexit 7\n");
@@ -121,7 +121,7 @@ TEST_F(ExeSwap, TheOnlyCopyOfTheLauncherIsNeverDeleted) {
     }
     {
         SCOPED_TRACE("can't be put back");
-        leaveOnlyTheOldCopy();
+        ASSERT_NO_FATAL_FAILURE(leaveOnlyTheOldCopy());
         const bw::Status swapped = swapProgramFile(program_, download_, failingRenames({1}));
         ASSERT_FALSE(swapped);
         EXPECT_EQ(swapped.error(), "can't put the old launcher back in place");
