@@ -33,9 +33,16 @@ Status swapProgramFile(const fs::path& installed, const fs::path& newProgram, co
     std::error_code ec;
     // A swap whose roll-back failed left the installed program only at ".old": it goes back in
     // place before ".old" is cleared for this swap, since deleting it would lose the launcher.
-    if (!fs::exists(installed, ec) && fs::exists(old, ec)) {
-        rename(old, installed, ec);
-        if (ec) return fail("can't put the old launcher back in place");
+    // When the installed name can't be looked at, putting ".old" back could overwrite a working
+    // program and clearing ".old" could delete the only one, so the swap stops there.
+    if (fs::exists(old, ec)) {
+        const fs::file_type installedType = fs::status(installed, ec).type();
+        if (installedType == fs::file_type::none)
+            return fail("can't check the installed launcher " + pathToUtf8(installed));
+        if (installedType == fs::file_type::not_found) {
+            rename(old, installed, ec);
+            if (ec) return fail("can't put the old launcher back in place");
+        }
     }
     fs::copy_file(newProgram, fresh, fs::copy_options::overwrite_existing, ec);
     // An unpacked program carries no execute bits; without them the restart couldn't run it.

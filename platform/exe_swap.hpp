@@ -21,7 +21,8 @@ bool syncFileToDisk(const std::filesystem::path& file);
 
 // Puts the new program in place of the installed one, keeping the previous program as ".old".
 // The installed program stays usable whatever fails; one that an earlier swap left only at
-// ".old" is put back first (and the swap refused when it can't be).
+// ".old" is put back first (and the swap refused when it can't be, or when the installed name
+// can't be looked at while an ".old" is there).
 Status replaceLauncherExe(const std::filesystem::path& newProgram);
 
 // Deletes the ".old" and ".new" neighbours of the installed program; errors are ignored. Only the

@@ -128,6 +128,17 @@ TEST_F(ExeSwap, TheOnlyCopyOfTheLauncherIsNeverDeleted) {
         EXPECT_EQ(readFile(old), installedText_);
         EXPECT_FALSE(fs::exists(program_));
     }
+    {
+        // A link to itself: there is something at the program's name, but no stat can say what.
+        SCOPED_TRACE("can't tell whether a launcher is in place");
+        ASSERT_NO_FATAL_FAILURE(leaveOnlyTheOldCopy());
+        fs::create_symlink(program_.filename(), program_);
+        const bw::Status swapped = replaceLauncherExe(download_);
+        ASSERT_FALSE(swapped);
+        EXPECT_EQ(swapped.error(), "can't check the installed launcher " + program_.string());
+        EXPECT_EQ(readFile(old), installedText_);
+        EXPECT_TRUE(fs::is_symlink(program_));
+    }
 }
 
 }  // namespace
