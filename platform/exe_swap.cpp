@@ -11,11 +11,7 @@ namespace fs = std::filesystem;
 
 namespace bw::platform {
 
-namespace {
-
 void systemRename(const fs::path& from, const fs::path& to, std::error_code& ec) { fs::rename(from, to, ec); }
-
-}  // namespace
 
 bool syncFileToDisk(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);

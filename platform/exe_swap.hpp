@@ -36,4 +36,7 @@ using FileRename = std::function<void(const std::filesystem::path& from, const s
 Status swapProgramFile(const std::filesystem::path& installed, const std::filesystem::path& newProgram,
                        const FileRename& rename);
 
+// The rename the launcher itself passes.
+void systemRename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
+
 }  // namespace bw::platform

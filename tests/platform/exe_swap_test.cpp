@@ -8,24 +8,17 @@
 
 #include "platform/folders.hpp"
 #include "platform/process.hpp"
+#include "tests/platform/failing_renames.hpp"
 #include "tests/platform/run_tool.hpp"
 #include "tests/platform/scratch_home.hpp"
 #include "tests/support/wait_until.hpp"
 
 namespace fs = std::filesystem;
 using namespace bw::platform;
+using bw::test::failingRenames;
 using bw::test::readFile;
 
 namespace {
-
-// The system's rename, except that the calls numbered in `failing` (from 1) fail.
-FileRename failingRenames(std::set<int> failing) {
-    return [failing = std::move(failing), calls = 0](const fs::path& from, const fs::path& to,
-                                                     std::error_code& ec) mutable {
-        if (failing.contains(++calls)) ec = std::make_error_code(std::errc::io_error);
-        else fs::rename(from, to, ec);
-    };
-}
 
 class ExeSwap : public ::testing::Test {
 protected:
