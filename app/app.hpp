@@ -109,6 +109,9 @@ struct App {
     // Folder dialogs the settings screen opened; still open when the App goes, they are ended and
     // their threads joined.
     platform::FolderDialogs folderDialogs;
+    // A chooser is open. It isn't tied to the launcher's window, so a click on the launcher hides
+    // it behind; CHANGE stays disabled until its answer (whatever it is) has come back.
+    bool choosingFolder = false;
 };
 
 // Appends "<local time>  <text>" to the log; any thread; a line that can't be written is lost.

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/app.hpp"
@@ -48,7 +49,7 @@ void drawGamesBlock(App& app) {
     drawRule(app, 24, 61, 592);
     drawLine(app, 24, 68, "New games go in:", colours::dimAmber());
     drawLine(app, 134, 68, fitText(app, gamesRoot(app.settings.installRoot), 300, true), colours::amber);
-    if (button(app, {444, 65, 84, 20}, "CHANGE", noJob)) chooseFolder(app);
+    if (button(app, {444, 65, 84, 20}, "CHANGE", noJob && !app.choosingFolder)) chooseFolder(app);
     if (button(app, {532, 65, 84, 20}, "DEFAULT", noJob && !app.settings.installRoot.empty())) resetGamesFolder(app);
 
     struct Switch {
@@ -126,14 +127,19 @@ void drawSettingsScreen(App& app) {
 }
 
 void chooseFolder(App& app) {
+    app.choosingFolder = true;
     auto request = std::make_unique<FolderRequest>(FolderRequest{app.posts});
     app.folderDialogs.show(folderDialogDone, request.release(), gamesRoot(app.settings.installRoot));
 }
 
 void folderDialogDone(void* userdata, const char* const* filelist, int) {
     const std::unique_ptr<FolderRequest> request(static_cast<FolderRequest*>(userdata));
-    if (!filelist || !filelist[0]) return;
-    request->posts->post([chosen = std::string(filelist[0])](App& app) { onFolderChosen(app, chosen); });
+    std::optional<std::string> chosen;
+    if (filelist && filelist[0]) chosen = filelist[0];
+    request->posts->post([chosen = std::move(chosen)](App& app) {
+        app.choosingFolder = false;
+        if (chosen) onFolderChosen(app, *chosen);
+    });
 }
 
 bool canWriteIn(const fs::path& folder) {

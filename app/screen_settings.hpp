@@ -11,11 +11,13 @@ struct App;
 
 void drawSettingsScreen(App& app);
 
-// Opens the folder dialog on the current games folder; the answer arrives later through Posts.
+// Opens the folder dialog on the current games folder and marks it open (choosingFolder); the
+// answer arrives later through Posts.
 void chooseFolder(App& app);
 
 // The dialog's completion: `userdata` is the record chooseFolder made, released here on every
-// path; the first chosen folder is posted to the UI thread. Any thread.
+// path; the end of the dialog, with the first chosen folder if any, is posted to the UI thread.
+// Any thread.
 void folderDialogDone(void* userdata, const char* const* filelist, int filter);
 
 // Takes a chosen folder on the UI thread: checks it and makes its "BRAMWICK Games" the games root.

@@ -11,11 +11,7 @@ namespace fs = std::filesystem;
 
 namespace bw::platform {
 
-namespace {
-
 void systemRename(const fs::path& from, const fs::path& to, std::error_code& ec) { fs::rename(from, to, ec); }
-
-}  // namespace
 
 bool syncFileToDisk(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -31,6 +27,19 @@ Status swapProgramFile(const fs::path& installed, const fs::path& newProgram, co
     const fs::path fresh = newNeighbour(installed);
     const fs::path old = oldNeighbour(installed);
     std::error_code ec;
+    // A swap whose roll-back failed left the installed program only at ".old": it goes back in
+    // place before ".old" is cleared for this swap, since deleting it would lose the launcher.
+    // When the installed name can't be looked at, putting ".old" back could overwrite a working
+    // program and clearing ".old" could delete the only one, so the swap stops there.
+    if (fs::exists(old, ec)) {
+        const fs::file_type installedType = fs::status(installed, ec).type();
+        if (installedType == fs::file_type::none)
+            return fail("can't check the installed launcher " + pathToUtf8(installed));
+        if (installedType == fs::file_type::not_found) {
+            rename(old, installed, ec);
+            if (ec) return fail("can't put the old launcher back in place");
+        }
+    }
     fs::copy_file(newProgram, fresh, fs::copy_options::overwrite_existing, ec);
     // An unpacked program carries no execute bits; without them the restart couldn't run it.
     if (!ec) {

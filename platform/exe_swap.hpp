@@ -20,10 +20,13 @@ std::filesystem::path oldNeighbour(const std::filesystem::path& program);
 bool syncFileToDisk(const std::filesystem::path& file);
 
 // Puts the new program in place of the installed one, keeping the previous program as ".old".
-// The installed program stays usable whatever fails.
+// The installed program stays usable whatever fails; one that an earlier swap left only at
+// ".old" is put back first (and the swap refused when it can't be, or when the installed name
+// can't be looked at while an ".old" is there).
 Status replaceLauncherExe(const std::filesystem::path& newProgram);
 
-// Deletes the ".old" and ".new" neighbours of the installed program; errors are ignored.
+// Deletes the ".old" and ".new" neighbours of the installed program; errors are ignored. Only the
+// installed copy calls it, so a program is in place and ".old" is never the only launcher.
 void removeOldLauncherExe();
 
 // The swap itself, on any program path and with the renames supplied by the caller, so that the
@@ -32,5 +35,8 @@ using FileRename = std::function<void(const std::filesystem::path& from, const s
                                       std::error_code& ec)>;
 Status swapProgramFile(const std::filesystem::path& installed, const std::filesystem::path& newProgram,
                        const FileRename& rename);
+
+// The rename the launcher itself passes.
+void systemRename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
 
 }  // namespace bw::platform

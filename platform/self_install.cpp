@@ -22,22 +22,32 @@ void writeWhole(const fs::path& file, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Copies the running program to the installed name by way of ".new", setting an earlier
-// installed program aside as ".old" (deleted at a later start).
-Status placeProgram(const fs::path& folder, const fs::path& program) {
+}  // namespace
+
+Status placeProgramFile(const fs::path& program, const FileRename& rename) {
+    const fs::path folder = program.parent_path();
     const fs::path fresh = newNeighbour(program);
     const fs::path old = oldNeighbour(program);
     std::error_code ec;
     fs::copy_file(currentExePath(), fresh, fs::copy_options::overwrite_existing, ec);
     if (ec || !syncFileToDisk(fresh)) return fail("can't copy the launcher into " + pathToUtf8(folder));
-    fs::remove(old, ec);
-    if (fs::exists(program, ec)) fs::rename(program, old, ec);
-    fs::rename(fresh, program, ec);
-    if (ec) return fail("can't put the launcher in " + pathToUtf8(folder) + " (is it already open?)");
-    return {};
+    // With nothing installed there is nothing to set aside, and an ".old" there is what a failed
+    // update roll-back left of the launcher the user had, so it stays.
+    bool setAside = false;
+    if (fs::exists(program, ec)) {
+        fs::remove(old, ec);
+        rename(program, old, ec);
+        setAside = !ec;
+    }
+    rename(fresh, program, ec);
+    if (!ec) return {};
+    const std::string notPlaced = "can't put the launcher in " + pathToUtf8(folder);
+    if (setAside) {
+        rename(old, program, ec);
+        if (ec) return fail(notPlaced + " (the old launcher is now " + pathToUtf8(old) + ")");
+    }
+    return fail(notPlaced + " (is it already open?)");
 }
-
-}  // namespace
 
 Status selfInstall(bool desktopShortcut, const std::string& version, const LicenceFiles& licences,
                    std::string_view iconPng, const std::string& siteBase) {
@@ -48,7 +58,7 @@ Status selfInstall(bool desktopShortcut, const std::string& version, const Licen
     if (ec) return fail("can't make " + pathToUtf8(folder));
 
     if (!isInstalled()) {
-        if (Status placed = placeProgram(folder, program); !placed) return placed;
+        if (Status placed = placeProgramFile(program, systemRename); !placed) return placed;
     }
 
     const fs::path licenceFolder = folder / "licenses";

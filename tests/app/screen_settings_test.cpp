@@ -153,6 +153,70 @@ TEST_F(SettingsScreen, ACancelledOrFailedDialogChangesNothing) {
     }
 }
 
+// The chooser isn't tied to the launcher's window, so a click on the launcher hides it behind:
+// while it is open CHANGE is disabled, so no second chooser can answer on its own, and however
+// the open one ends, CHANGE works again.
+TEST_F(SettingsScreen, OneChooserAtATime) {
+    const fs::path dialog = home.root() / "dialog.sh";
+    const fs::path starts = home.root() / "starts.txt";
+    const fs::path release = home.root() / "release";
+    const fs::path chosen = folder("Chosen");
+    const auto startCount = [&] {
+        const std::string text = test::readFile(starts);
+        return std::count(text.begin(), text.end(), '\n');
+    };
+    // Drawn as the screen draws a disabled button: the label in dim amber.
+    const auto changeDisabled = [&] {
+        frame();
+        const test::Picture p = picture();
+        const int scale = p.w / 640;
+        for (int y = 65 * scale; y < 85 * scale; ++y)
+            for (int x = 444 * scale; x < 528 * scale; ++x)
+                if (p.at(x, y) == colours::dimAmber()) return true;
+        return false;
+    };
+
+    struct Case {
+        const char* name;
+        std::string ending;  // how the fake chooser ends once let go; none: closed as at shutdown
+    };
+    const Case cases[] = {
+        {"chosen", "echo '" + chosen.string() + "'"},
+        {"cancelled", "exit 1"},
+        {"failed", "exit 4"},
+        {"closed, as at shutdown", ""},
+    };
+    std::ptrdiff_t shown = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The fake chooser notes its start, then stays open until the test lets it go.
+        test::writeScript(dialog, "#!/bin/sh\necho >> '" + starts.string() + "'\nwhile [ ! -e '" + release.string() +
+                                      "' ]; do sleep 0.01; done\n" + c.ending + "\n");
+        platform::setFolderDialogCommand({dialog.string()});
+        fs::remove(release);
+        ASSERT_FALSE(changeDisabled());
+        clickAt(kChange);
+        ++shown;
+        ASSERT_TRUE(test::waitUntil([&] { return startCount() >= shown; }));
+        EXPECT_TRUE(changeDisabled());
+        clickAt(kChange);
+        if (c.ending.empty())
+            app.folderDialogs.closeAll();
+        else
+            std::ofstream(release).put('\n');
+        ASSERT_TRUE(framesUntil([&] { return !changeDisabled(); }));
+    }
+    EXPECT_EQ(app.settings.installRoot, chosen / "BRAMWICK Games");
+
+    // A chooser that can't be started ends at once.
+    platform::setFolderDialogCommand({(home.root() / "no-such-dialog").string()});
+    clickAt(kChange);
+    EXPECT_TRUE(framesUntil([&] { return !changeDisabled(); }));
+
+    app.folderDialogs.closeAll();
+    EXPECT_EQ(startCount(), shown) << "a click on the disabled CHANGE opened a chooser";
+}
+
 TEST_F(SettingsScreen, SwitchesAreSavedAtOnce) {
     struct Case {
         PointF at;

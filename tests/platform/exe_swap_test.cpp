@@ -8,12 +8,14 @@
 
 #include "platform/folders.hpp"
 #include "platform/process.hpp"
+#include "tests/platform/failing_renames.hpp"
 #include "tests/platform/run_tool.hpp"
 #include "tests/platform/scratch_home.hpp"
 #include "tests/support/wait_until.hpp"
 
 namespace fs = std::filesystem;
 using namespace bw::platform;
+using bw::test::failingRenames;
 using bw::test::readFile;
 
 namespace {
@@ -83,16 +85,52 @@ TEST_F(ExeSwap, FailedLastRenamePutsTheOldProgramBackOrSaysWhereItIs) {
         SCOPED_TRACE(c.name);
         fs::remove(oldNeighbour(program_));
         bw::test::writeScript(program_, "exit 1");
-        int calls = 0;
-        const bw::Status swapped = swapProgramFile(
-            program_, download_, [&](const fs::path& from, const fs::path& to, std::error_code& ec) {
-                if (c.failing.contains(++calls)) ec = std::make_error_code(std::errc::io_error);
-                else fs::rename(from, to, ec);
-            });
+        const bw::Status swapped = swapProgramFile(program_, download_, failingRenames(c.failing));
         ASSERT_FALSE(swapped);
         EXPECT_EQ(swapped.error(), c.message);
         EXPECT_EQ(readFile(c.oldProgramAt), installedText_);
         EXPECT_TRUE(fs::exists(newNeighbour(program_)));
+    }
+}
+
+// A swap that could put neither program in place leaves the only copy of the launcher at ".old":
+// the next update puts it back before it sets anything aside, or refuses.
+TEST_F(ExeSwap, TheOnlyCopyOfTheLauncherIsNeverDeleted) {
+    const fs::path old = oldNeighbour(program_);
+    const auto leaveOnlyTheOldCopy = [&] {
+        fs::remove(old);
+        bw::test::writeScript(program_, "exit 1");
+        ASSERT_FALSE(swapProgramFile(program_, download_, failingRenames({2, 3})));
+        ASSERT_FALSE(fs::exists(program_));
+        ASSERT_EQ(readFile(old), installedText_);
+    };
+    {
+        SCOPED_TRACE("put back, then swapped");
+        ASSERT_NO_FATAL_FAILURE(leaveOnlyTheOldCopy());
+        const bw::Status swapped = replaceLauncherExe(download_);
+        ASSERT_TRUE(swapped) << swapped.error();
+        EXPECT_EQ(readFile(program_), "#!/bin/sh\nexit 7\n");
+        EXPECT_EQ(readFile(old), installedText_);
+    }
+    {
+        SCOPED_TRACE("can't be put back");
+        ASSERT_NO_FATAL_FAILURE(leaveOnlyTheOldCopy());
+        const bw::Status swapped = swapProgramFile(program_, download_, failingRenames({1}));
+        ASSERT_FALSE(swapped);
+        EXPECT_EQ(swapped.error(), "can't put the old launcher back in place");
+        EXPECT_EQ(readFile(old), installedText_);
+        EXPECT_FALSE(fs::exists(program_));
+    }
+    {
+        // A link to itself: there is something at the program's name, but no stat can say what.
+        SCOPED_TRACE("can't tell whether a launcher is in place");
+        ASSERT_NO_FATAL_FAILURE(leaveOnlyTheOldCopy());
+        fs::create_symlink(program_.filename(), program_);
+        const bw::Status swapped = replaceLauncherExe(download_);
+        ASSERT_FALSE(swapped);
+        EXPECT_EQ(swapped.error(), "can't check the installed launcher " + program_.string());
+        EXPECT_EQ(readFile(old), installedText_);
+        EXPECT_TRUE(fs::is_symlink(program_));
     }
 }
 

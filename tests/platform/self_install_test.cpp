@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "platform/desktop_entry.hpp"
 #include "tests/platform/desktop_entry_reader.hpp"
+#include "tests/platform/failing_renames.hpp"
 #include "tests/platform/file_tree.hpp"
 #include "tests/platform/install_fixture.hpp"
 #include "tests/platform/run_tool.hpp"
@@ -89,16 +91,60 @@ TEST_F(SelfInstall, FromTheInstalledCopyRewritesEverythingButCopiesNothing) {
 }
 
 TEST_F(SelfInstall, SetsThePreviousProgramAsideAndReplacesLeftOvers) {
+    // With nothing installed, ".old" is what a failed update roll-back left: the only launcher.
     const fs::path program = installedExePath();
-    bw::test::writeFile(program, "previous program");
-    bw::test::writeFile(fs::path(program) += ".new", "stale copy");
-    bw::test::writeFile(fs::path(program) += ".old", "older program");
+    struct Case {
+        const char* name;
+        bool installed;
+        std::string oldAfter;
+    };
+    const Case cases[] = {
+        {"a previous program", true, "previous program"},
+        {"nothing installed", false, "older program"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(program);
+        if (c.installed) bw::test::writeFile(program, "previous program");
+        bw::test::writeFile(fs::path(program) += ".new", "stale copy");
+        bw::test::writeFile(fs::path(program) += ".old", "older program");
 
-    ASSERT_TRUE(install(false));
-    EXPECT_EQ(readFile(fs::path(program) += ".old"), "previous program");
-    EXPECT_FALSE(fs::exists(fs::path(program) += ".new"));
-    EXPECT_EQ(sha256File(program), sha256File(currentExePath()));
-    EXPECT_FALSE(fs::exists(desktopEntry()));
+        ASSERT_TRUE(install(false));
+        EXPECT_EQ(readFile(fs::path(program) += ".old"), c.oldAfter);
+        EXPECT_FALSE(fs::exists(fs::path(program) += ".new"));
+        EXPECT_EQ(sha256File(program), sha256File(currentExePath()));
+        EXPECT_FALSE(fs::exists(desktopEntry()));
+    }
+}
+
+TEST_F(SelfInstall, FailedLastRenamePutsThePreviousProgramBackOrSaysWhereItIs) {
+    const fs::path program = installedExePath();
+    const fs::path old = fs::path(program) += ".old";
+    const std::string notPlaced = "can't put the launcher in " + installDir().string();
+    struct Case {
+        const char* name;
+        bool installed;         // else the previous launcher is only at ".old"
+        std::set<int> failing;  // with a program installed, 2 puts the copy in and 3 puts it back
+        std::string message;
+        fs::path previousAt;
+    };
+    const Case cases[] = {
+        {"put back", true, {2}, notPlaced + " (is it already open?)", program},
+        {"can't be put back", true, {2, 3}, notPlaced + " (the old launcher is now " + old.string() + ")", old},
+        {"nothing set aside", false, {1}, notPlaced + " (is it already open?)", old},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(installDir());
+        fs::remove(program);
+        fs::remove(old);
+        bw::test::writeFile(c.installed ? program : old, "previous launcher");
+        const bw::Status placed = placeProgramFile(program, bw::test::failingRenames(c.failing));
+        ASSERT_FALSE(placed);
+        EXPECT_EQ(placed.error(), c.message);
+        EXPECT_EQ(readFile(c.previousAt), "previous launcher");
+        EXPECT_TRUE(fs::is_regular_file(fs::path(program) += ".new"));
+    }
 }
 
 TEST_F(SelfInstall, EachFailureStopsWithItsMessage) {
