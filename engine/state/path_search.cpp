@@ -445,12 +445,18 @@ bool PathSearch::findNear(const WalkGrid& grid, TilePos goal, Path& path) {
     if (!settle(grid, goalCell)) return false;
     settleThrough(grid, nodes_[goalCell].g + estimate(goal.x, goal.y, goal_));
 
+    // The cells scored for best ways to this goal and others hold its best ways too, and the
+    // others' cells change nothing of the order in which its own are taken.
     nextWayMark();
-    markBestWays(grid, goalCell);
+    const bool scored = scoredSearch_ == searches_ && scored_[goalCell] == scoreMark_;
+    if (!scored) markBestWays(grid, goalCell);
+    const std::uint32_t reached = wayMark_ + 1;
+    const auto waiting = [&](std::uint32_t cell) {
+        return scored ? scored_[cell] == scoreMark_ && onWay_[cell] != reached : onWay_[cell] == wayMark_;
+    };
 
     // The search towards `goal` over the cells on its best ways: each joins the open list once,
     // with its least cost, from the first settled cell it is a step from at that cost.
-    const std::uint32_t reached = wayMark_ + 1;
     const std::uint32_t startCell = cellAt(start_.x, start_.y);
     const auto keyFor = [&](std::uint32_t cell) {
         const std::int32_t h = estimate(static_cast<std::int32_t>(cell & kColumnMask),
@@ -474,7 +480,7 @@ bool PathSearch::findNear(const WalkGrid& grid, TilePos goal, Path& path) {
         const std::int64_t g = nodes_[current].g;
         for (int i = 0; i < count; ++i) {
             const std::uint32_t cell = cellAt(around[i].x, around[i].y);
-            if (onWay_[cell] != wayMark_ || g + around[i].step != nodes_[cell].g) continue;
+            if (!waiting(cell) || g + around[i].step != nodes_[cell].g) continue;
             onWay_[cell] = reached;
             wayParent_[cell] = current;
             wayHeap_.push_back(keyFor(cell));
@@ -954,12 +960,17 @@ std::optional<std::int32_t> NearWays::leastSteps(TilePos target, std::int32_t ra
     return least;
 }
 
-std::size_t NearWays::searchTo(TilePos cell, bool reachable) {
+std::optional<std::size_t> NearWays::searchedBefore(TilePos cell) const {
     const std::size_t index = grid_.indexOf(cell);
     for (std::size_t at = 0; at < searched_.size(); ++at)
         if (searched_[at].cell == index) return at;
+    return std::nullopt;
+}
+
+std::size_t NearWays::searchTo(TilePos cell, bool reachable) {
+    if (const std::optional<std::size_t> before = searchedBefore(cell)) return *before;
     Searched& done = searched_.emplace_back();
-    done.cell = index;
+    done.cell = grid_.indexOf(cell);
     // Once a search has found one candidate, the others, which lie close by, go on from it; and
     // the cells of a way whose score is known are taken only if it wins.
     PathSearch& search = threadSearch();
@@ -1149,9 +1160,10 @@ std::optional<std::size_t> NearWays::choose(TilePos target, std::int32_t range) 
                 continue;
             }
             if (!mayBeat(candidate)) break;
-            // Until a way is found the first is searched, with no count; after, a cell that search
-            // reached needs none either, and the others are counted only as far as their bounds ask.
-            if (anchor_ != search.lastSearch()) {
+            // Until a way is found the first is searched, with no count, as is one weighed already
+            // for another target; after, a cell that search reached needs none either, and the
+            // others are counted only as far as their bounds ask.
+            if (anchor_ != search.lastSearch() || searchedBefore(candidate.cell)) {
                 std::pop_heap(waiting.begin(), waiting.end(), std::greater<>{});
                 waiting.pop_back();
                 weigh(candidate);

@@ -237,6 +237,7 @@ private:
     bool covers(const Box& window) const;
     // Its place in searched_; `reachable`: the counted steps showed the start can get there.
     std::size_t searchTo(TilePos cell, bool reachable);
+    std::optional<std::size_t> searchedBefore(TilePos cell) const;  // its place in searched_
     const Path& pathOf(std::size_t searched);
     std::optional<std::size_t> choose(TilePos target, std::int32_t range);  // its place in searched_
     // The candidates of the window, in the order they are weighed, bounded by the Chebyshev

@@ -171,9 +171,16 @@ TEST(PathSearch, GoingOnFromAFoundWayGivesEachGoalItsOwnSearchsWay) {
             for (std::int32_t dx = -3; dx <= 3; ++dx) others.push_back({goal.x + dx, goal.y + dy});
         for (int far = 0; far < 4; ++far) others.push_back({x(random), y(random)});
         std::shuffle(others.begin(), others.end(), random);
-        for (const TilePos& other : others) {
+        // Half the goals are scored before their ways are asked for, half after.
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            const TilePos other = others[i];
             SCOPED_TRACE("to (" + std::to_string(other.x) + "," + std::to_string(other.y) + ")");
             const std::optional<Cells> expected = grid.contains(other) ? referencePath(grid, start, other) : std::nullopt;
+            const bool scoredFirst = i % 2 == 0;
+            if (!scoredFirst) {
+                ASSERT_EQ(reused.findNear(grid, other, path), expected.has_value());
+                ASSERT_EQ(path, expected.value_or(Cells{}));
+            }
             const std::optional<PathSearch::Scores> scores = reused.bestWayScores(grid, other);
             ASSERT_EQ(scores.has_value(), expected.has_value());
             if (expected) {
@@ -182,8 +189,10 @@ TEST(PathSearch, GoingOnFromAFoundWayGivesEachGoalItsOwnSearchsWay) {
                 EXPECT_LE(scores->fewestSteps, static_cast<std::int32_t>(expected->size()));
                 EXPECT_GE(scores->mostSteps, static_cast<std::int32_t>(expected->size()));
             }
-            ASSERT_EQ(reused.findNear(grid, other, path), expected.has_value());
-            ASSERT_EQ(path, expected.value_or(Cells{}));
+            if (scoredFirst) {
+                ASSERT_EQ(reused.findNear(grid, other, path), expected.has_value());
+                ASSERT_EQ(path, expected.value_or(Cells{}));
+            }
         }
         EXPECT_EQ(reused.lastSearch(), search);  // all of it went on from the one search
     }
