@@ -149,14 +149,15 @@ std::optional<Path> findPath(const WalkGrid& grid, TilePos start, TilePos goal);
 // the cells it enters; of equal scores the cell first in reading order (upper rows, then left to
 // right) wins. A candidate is searched only while it can still beat the best way found, so a wide
 // range costs about as much as a narrow one. On a grid whose every walkable cell costs at least
-// ground's, candidates shut in a small pocket (walkers all round a target) are dropped by a short
-// flood out of them, and a search led towards the window counts the fewest steps to the others
-// one at a time, in the order of their counts, only as far as needed to tell which candidate can
-// score least; on ground of one cost one candidate is then usually searched, whichever side of the
-// map the window lies (on mixed ground the counts bound less, and more are). On other grids a
-// flood out of the walker counts the cells to every candidate first (past an eighth of the grid
-// asking the grid's regions), and the candidates are searched in the order of what their counts
-// allow. Either way a candidate out of reach costs no search of its own.
+// ground's, one candidate is searched and the others go on from that search (`findNear`), which
+// costs a thin shell of cells beyond it and the cells of their best ways, not a search apiece;
+// a candidate that search didn't come near is first shown reachable and bounded by a search led
+// towards the window that counts the fewest steps to its cells one at a time, in the order of
+// their counts, only as far as needed to tell which candidate can score least, and candidates shut
+// in a small pocket (walkers all round a target) are dropped by a short flood out of them. On
+// other grids a flood out of the walker counts the cells to every candidate first (past an eighth
+// of the grid asking the grid's regions), and the candidates are searched in the order of what
+// their counts allow. Either way a candidate out of reach costs no search of its own.
 std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, const MapDoc& map,
                                  const Entity& walker, TilePos target, std::int32_t range);
 
@@ -175,9 +176,11 @@ std::int32_t leastWalkCost(const WalkGrid& grid);
 // `findPathNear` from one start to several targets close together, sharing the work, for a caller
 // that weighs the ways against each other while nothing on the map moves (a companion choosing a
 // cell beside its leader). The way to a cell, once searched, serves every target whose window holds
-// it; the cells to every cell within `reach` of `centre` are counted by one flood out of the start,
-// made only when a target's answer needs them. The grid must outlive this. Answers for a target
-// whose window reaches past the counted cells are right too, but cost a search of their own.
+// it, and on a trusted grid (see below) the first search serves the ways to every other cell, as
+// long as no other search runs on the thread between; on other grids the cells to every cell
+// within `reach` of `centre` are counted by one flood out of the start, made at once. The grid
+// must outlive this. Answers for a target whose window reaches past the counted cells are right
+// too, but cost a search of their own.
 class NearWays {
 public:
     // Inclusive bounds of a block of cells; empty when right < left or bottom < top.
@@ -227,8 +230,7 @@ private:
     struct Candidate;
 
     // `skipped`: a cell no target's window counts, which the flood then needn't wait for; given only
-    // by `findPathNear`, for its one target, which on a trusted grid is then counted by the guided
-    // search instead of the flood.
+    // by `findPathNear`, for its one target.
     NearWays(const WalkGrid& grid, TilePos start, TilePos centre, std::int64_t reach,
              std::optional<TilePos> skipped, std::int32_t leastCost);
     void countSteps();  // once: the flood out of the start over box_
