@@ -42,7 +42,7 @@ public:
 
     // One line a kind: its cases, the worst command and the 99th percentile beside their
     // findPaths, and the case that comes nearest its bound (or passes it), named.
-    // The cases over their bound, counted over every kind, and the first of them named.
+    // The cases over their bound, counted over every kind, and the dozen furthest over named.
     std::size_t print() const {
         std::printf("\n%-18s %6s %9s %9s %9s %9s  %s\n", "sweep: kind", "cases", "worst ms", "its path", "p99 ms",
                     "p99 path", "nearest its bound (1.5 x findPath + 1 ms)");
@@ -72,6 +72,8 @@ public:
                 std::printf("%-18s %6s refused %zu: \"%s\"\n", "", "", count, reason.c_str());
         }
         std::printf("cases over their bound or over 16 ms: %zu\n", over.size());
+        const auto overBy = [](const SweepCase& c) { return std::max(c.commandMs / sweepBound(c), c.commandMs / 16); };
+        std::sort(over.begin(), over.end(), [&](const auto& a, const auto& b) { return overBy(*a.second) > overBy(*b.second); });
         constexpr std::size_t kNamed = 12;
         for (std::size_t i = 0; i < over.size() && i < kNamed; ++i)
             std::printf("  %s, %s: %.3f ms beside %.3f\n", over[i].first.c_str(), over[i].second->name.c_str(),

@@ -123,6 +123,7 @@ void PathSearch::siftDown(std::size_t slot, Key key) {
 }
 
 std::uint32_t PathSearch::pop() {
+    ++pops_;
     const std::uint32_t top = cellOf(heap_[0]);
     if (--heapSize_ > 0) siftDown(0, heap_[heapSize_]);
     nodes_[top].slot = kSettled;
@@ -181,6 +182,7 @@ bool PathSearch::search(const WalkGrid& grid, TilePos start, TilePos goal, Path&
         stamp_ = 1;
     }
     heapSize_ = 0;
+    pops_ = 0;
 
     const std::uint32_t goalCell = cellAt(goal.x, goal.y);
     const std::uint32_t startCell = cellAt(start.x, start.y);
@@ -191,6 +193,7 @@ bool PathSearch::search(const WalkGrid& grid, TilePos start, TilePos goal, Path&
         pop();
         found_ = true;
         goalExpanded_ = false;
+        searchPops_ = pops_;
         return true;
     }
     flooded_[goalCell] = stamp_;
@@ -226,6 +229,7 @@ bool PathSearch::search(const WalkGrid& grid, TilePos start, TilePos goal, Path&
     if (!reached) return false;
     found_ = true;
     goalExpanded_ = false;
+    searchPops_ = pops_;
     retrace(goalCell, parent_, path);
     return true;
 }
@@ -273,21 +277,38 @@ void PathSearch::retrace(std::uint32_t goal, const std::vector<std::uint32_t>& p
 // c's least cost plus the estimate between the two goals: once every such cell is settled, those
 // on best ways are told by their costs alone.
 
-bool PathSearch::settle(const WalkGrid& grid, std::uint32_t cell) {
+// On ground of one cost a goal whose way runs straight to it ties with every way of the same
+// steps in another order: the cells of those ways fill a parallelogram, where the search itself
+// walked about a line. So the work of going on is held to about what the search took (and at
+// least a little), past which a search of the goal's own is cheaper.
+constexpr std::size_t kLeastAllowance = 1024;
+
+bool PathSearch::spend(std::size_t work) {
+    if (allowance_ < work) return false;
+    allowance_ -= work;
+    return true;
+}
+
+PathSearch::Near PathSearch::settleFor(const WalkGrid& grid, TilePos goal, Allowance allowance) {
+    allowance_ = allowance == Allowance::AsTheSearch ? std::max(searchPops_, kLeastAllowance)
+                                                      : std::numeric_limits<std::size_t>::max();
     if (!goalExpanded_) {
         goalExpanded_ = true;
         expand(grid, cellAt(goal_.x, goal_.y));
     }
+    const std::uint32_t cell = cellAt(goal.x, goal.y);
     while (!settled(cell)) {
-        if (heapSize_ == 0) return false;
+        if (heapSize_ == 0) return Near::NoWay;
+        if (!spend(1)) return Near::TooDear;
         expand(grid, pop());
     }
-    return true;
-}
-
-void PathSearch::settleThrough(const WalkGrid& grid, std::int64_t f) {
     constexpr int kFShift = kCellBits + kEstimateBits;
-    while (heapSize_ > 0 && static_cast<std::int64_t>(heap_[0] >> kFShift) <= f) expand(grid, pop());
+    const std::int64_t through = nodes_[cell].g + estimate(goal.x, goal.y, goal_);
+    while (heapSize_ > 0 && static_cast<std::int64_t>(heap_[0] >> kFShift) <= through) {
+        if (!spend(1)) return Near::TooDear;
+        expand(grid, pop());
+    }
+    return Near::Found;
 }
 
 // The cells a step into `cell` may come from on a best way: those a step from costs exactly what
@@ -323,12 +344,13 @@ int PathSearch::bestStepsInto(const WalkGrid& grid, std::uint32_t cell, std::uin
 }
 
 // The cells on a best way to `goal`, marked by a walk back over the steps that may come before.
-void PathSearch::markBestWays(const WalkGrid& grid, std::uint32_t goal) {
+bool PathSearch::markBestWays(const WalkGrid& grid, std::uint32_t goal) {
     std::vector<std::uint32_t>& stack = floodQueue_;  // the side flood is over
     std::size_t top = 0;
     onWay_[goal] = wayMark_;
     stack[top++] = goal;
     while (top > 0) {
+        if (!spend(1)) return false;
         std::uint32_t before[8];
         const int count = bestStepsInto(grid, stack[--top], before);
         for (int i = 0; i < count; ++i) {
@@ -337,18 +359,21 @@ void PathSearch::markBestWays(const WalkGrid& grid, std::uint32_t goal) {
             stack[top++] = before[i];
         }
     }
+    return true;
 }
 
 // What the best ways to a cell score, least and most, and how many steps they take, folded from
 // those of the cells that may come before it, each cell once for the last search: a walk back, depth first, that leaves a cell once
 // every cell before it is done. The way `findNear` keeps is one of them, so when least and most
 // are the same (on ground of one cost, nearly always), that is its score without taking its cells.
-std::optional<PathSearch::Scores> PathSearch::bestWayScores(const WalkGrid& grid, TilePos goal) {
-    if (!found_ || !grid.contains(goal) || grid.costAt(goal) == 0) return std::nullopt;
-    if (goal == start_) return Scores{};
+PathSearch::Near PathSearch::bestWayScores(const WalkGrid& grid, TilePos goal, Scores& found, Allowance allowance) {
+    if (!found_ || !grid.contains(goal) || grid.costAt(goal) == 0) return Near::NoWay;
+    if (goal == start_) {
+        found = Scores{};
+        return Near::Found;
+    }
     const std::uint32_t goalCell = cellAt(goal.x, goal.y);
-    if (!settle(grid, goalCell)) return std::nullopt;
-    settleThrough(grid, nodes_[goalCell].g + estimate(goal.x, goal.y, goal_));
+    if (const Near settling = settleFor(grid, goal, allowance); settling != Near::Found) return settling;
     if (scores_.size() < nodes_.size()) {
         scores_.resize(nodes_.size());
         scored_.assign(nodes_.size(), 0);
@@ -366,17 +391,20 @@ std::optional<PathSearch::Scores> PathSearch::bestWayScores(const WalkGrid& grid
     std::vector<ScoreVisit>& stack = scoreStack_;
     stack.clear();
     const auto enter = [&](std::uint32_t cell) {
+        if (!spend(1)) return false;
         ScoreVisit& visit = stack.emplace_back();
         visit.cell = cell;
         visit.count = bestStepsInto(grid, cell, visit.before);
+        return true;
     };
-    if (scored_[goalCell] != scoreMark_) enter(goalCell);
+    // A walk given up leaves the cells it finished scored: each holds for the search as it is.
+    if (scored_[goalCell] != scoreMark_ && !enter(goalCell)) return Near::TooDear;
     while (!stack.empty()) {
         ScoreVisit& visit = stack.back();
         // A best way's cells grow dearer along it, so a cell being walked never comes again.
         if (visit.next < visit.count) {
             const std::uint32_t from = visit.before[visit.next++];
-            if (scored_[from] != scoreMark_) enter(from);
+            if (scored_[from] != scoreMark_ && !enter(from)) return Near::TooDear;
             continue;
         }
         const std::int64_t own = grid.cost[grid.indexOf({static_cast<std::int32_t>(visit.cell & kColumnMask),
@@ -393,7 +421,8 @@ std::optional<PathSearch::Scores> PathSearch::bestWayScores(const WalkGrid& grid
         scored_[visit.cell] = scoreMark_;
         stack.pop_back();
     }
-    return scores_[goalCell];
+    found = scores_[goalCell];
+    return Near::Found;
 }
 
 bool PathSearch::reachesLast(const WalkGrid& grid, TilePos cell, std::size_t limit) {
@@ -437,19 +466,18 @@ void PathSearch::nextWayMark() {
     wayMark_ += 2;
 }
 
-bool PathSearch::findNear(const WalkGrid& grid, TilePos goal, Path& path) {
+PathSearch::Near PathSearch::findNear(const WalkGrid& grid, TilePos goal, Path& path, Allowance allowance) {
     path.clear();
-    if (!found_ || !grid.contains(goal) || grid.costAt(goal) == 0) return false;
-    if (goal == start_) return true;
+    if (!found_ || !grid.contains(goal) || grid.costAt(goal) == 0) return Near::NoWay;
+    if (goal == start_) return Near::Found;
     const std::uint32_t goalCell = cellAt(goal.x, goal.y);
-    if (!settle(grid, goalCell)) return false;
-    settleThrough(grid, nodes_[goalCell].g + estimate(goal.x, goal.y, goal_));
+    if (const Near settling = settleFor(grid, goal, allowance); settling != Near::Found) return settling;
 
     // The cells scored for best ways to this goal and others hold its best ways too, and the
     // others' cells change nothing of the order in which its own are taken.
     nextWayMark();
     const bool scored = scoredSearch_ == searches_ && scored_[goalCell] == scoreMark_;
-    if (!scored) markBestWays(grid, goalCell);
+    if (!scored && !markBestWays(grid, goalCell)) return Near::TooDear;
     const std::uint32_t reached = wayMark_ + 1;
     const auto waiting = [&](std::uint32_t cell) {
         return scored ? scored_[cell] == scoreMark_ && onWay_[cell] != reached : onWay_[cell] == wayMark_;
@@ -467,12 +495,13 @@ bool PathSearch::findNear(const WalkGrid& grid, TilePos goal, Path& path) {
     wayHeap_.push_back(keyFor(startCell));
     onWay_[startCell] = reached;
     while (!wayHeap_.empty()) {
+        if (!spend(1)) return Near::TooDear;
         std::pop_heap(wayHeap_.begin(), wayHeap_.end(), std::greater<>{});
         const std::uint32_t current = cellOf(wayHeap_.back());
         wayHeap_.pop_back();
         if (current == goalCell) {
             retrace(goalCell, wayParent_, path);
-            return true;
+            return Near::Found;
         }
         Neighbour around[8];
         const int count = neighbours(grid, static_cast<std::int32_t>(current & kColumnMask),
@@ -487,7 +516,7 @@ bool PathSearch::findNear(const WalkGrid& grid, TilePos goal, Path& path) {
             std::push_heap(wayHeap_.begin(), wayHeap_.end(), std::greater<>{});
         }
     }
-    return false;  // not reached: the cells on best ways always lead from the start
+    return Near::NoWay;  // not reached: the cells on best ways always lead from the start
 }
 
 namespace {
@@ -974,17 +1003,22 @@ std::size_t NearWays::searchTo(TilePos cell, bool reachable) {
     // Once a search has found one candidate, the others, which lie close by, go on from it; and
     // the cells of a way whose score is known are taken only if it wins.
     PathSearch& search = threadSearch();
+    constexpr auto kAsTheSearch = PathSearch::Allowance::AsTheSearch;
+    PathSearch::Near near = PathSearch::Near::TooDear;
     if (reachable && trusted_ && anchor_ == search.lastSearch()) {
-        const std::optional<PathSearch::Scores> scores = search.bestWayScores(grid_, cell);
-        done.found = scores.has_value();
-        if (scores && scores->least == scores->most) {
-            done.score = scores->least;
-            if (scores->fewestSteps == scores->mostSteps) done.steps = static_cast<std::size_t>(scores->fewestSteps);
+        PathSearch::Scores scores;
+        near = search.bestWayScores(grid_, cell, scores, kAsTheSearch);
+        if (near == PathSearch::Near::Found && scores.least == scores.most) {
+            done.found = true;
+            done.score = scores.least;
+            if (scores.fewestSteps == scores.mostSteps) done.steps = static_cast<std::size_t>(scores.fewestSteps);
             done.pending = true;
             return searched_.size() - 1;
         }
-        if (scores) done.found = search.findNear(grid_, cell, done.path);
-    } else {
+        if (near == PathSearch::Near::Found) near = search.findNear(grid_, cell, done.path, kAsTheSearch);
+        done.found = near == PathSearch::Near::Found;
+    }
+    if (near == PathSearch::Near::TooDear) {  // nothing to go on from, or dearer than a search
         done.found = reachable ? search.findReachable(grid_, start_, cell, done.path)
                                : search.find(grid_, start_, cell, done.path);
         if (done.found) anchor_ = search.lastSearch();
@@ -1002,9 +1036,8 @@ const Path& NearWays::pathOf(std::size_t at) {
                        static_cast<std::int32_t>(done.cell / static_cast<std::size_t>(grid_.width))};
     PathSearch& search = threadSearch();
     // Another search on this thread since: the cell's own, which finds the same way.
-    if (anchor_ == search.lastSearch()) {
-        search.findNear(grid_, cell, done.path);
-    } else {
+    if (anchor_ != search.lastSearch() ||
+        search.findNear(grid_, cell, done.path, PathSearch::Allowance::AsTheSearch) != PathSearch::Near::Found) {
         search.findReachable(grid_, start_, cell, done.path);
         anchor_ = search.lastSearch();
     }
@@ -1113,6 +1146,8 @@ std::optional<std::size_t> NearWays::choose(TilePos target, std::int32_t range) 
         // the candidates not counted yet are looked at once for pockets they are shut in.
         bool pocketsLooked = false;
         std::vector<bool> shut(open.size(), false);
+        std::vector<bool> lookedNear(open.size(), false);  // for the cells the first way's search reached
+        bool blindMissed = false;
         const auto lookForPockets = [&] {
             pocketsLooked = true;
             counter.beginPocketLook(grid_);
@@ -1162,14 +1197,20 @@ std::optional<std::size_t> NearWays::choose(TilePos target, std::int32_t range) 
             if (!mayBeat(candidate)) break;
             // Until a way is found the first is searched, with no count, as is one weighed already
             // for another target; after, a cell that search reached needs none either, and the
-            // others are counted only as far as their bounds ask.
-            if (anchor_ != search.lastSearch() || searchedBefore(candidate.cell)) {
+            // others are counted only as far as their bounds ask. Once such a search has found no
+            // way, the rest are counted first, so that cells out of reach cost no search apiece.
+            const bool weighed = searchedBefore(candidate.cell).has_value();
+            if (weighed || (anchor_ != search.lastSearch() && !blindMissed)) {
                 std::pop_heap(waiting.begin(), waiting.end(), std::greater<>{});
                 waiting.pop_back();
                 weigh(candidate);
+                if (!weighed && !searched_.back().found) blindMissed = true;
                 continue;
             }
-            if (search.reachesLast(grid_, candidate.cell, kNearReachedCells)) candidate.reachable = true;
+            if (!candidate.reachable && !lookedNear[first.index] && anchor_ == search.lastSearch()) {
+                lookedNear[first.index] = true;  // the search it looks for stays as it is while counting
+                candidate.reachable = search.reachesLast(grid_, candidate.cell, kNearReachedCells);
+            }
             if (candidate.reachable) {
                 std::pop_heap(waiting.begin(), waiting.end(), std::greater<>{});
                 waiting.pop_back();

@@ -46,6 +46,12 @@ public:
     // which only saves work when there is no way.
     bool findReachable(const WalkGrid& grid, TilePos start, TilePos goal, Path& path);
 
+    // How going on from the last search ends: the goal's answer, no way to it, or given up as
+    // dearer than a search of its own (only with Allowance::AsTheSearch).
+    enum class Near { Found, NoWay, TooDear };
+    // Unbounded, or held to about the cells the last search took itself (see the .cpp).
+    enum class Allowance { Unbounded, AsTheSearch };
+
     // After a `find` or `findReachable` that found its way, on the same grid, unchanged, whose every
     // walkable cell costs at least kGroundCost: the way `find` from the same start would give to
     // `goal`, without a search of its own. The last search goes on from where it stopped until it
@@ -53,17 +59,17 @@ public:
     // shell beyond it); of those cells, the ones that do lie on a best way are taken in the order
     // the search towards `goal` would take them, which is all that decides which of the best ways
     // it keeps. So a few goals side by side cost about one search, where each its own would cost
-    // one apiece. False with `path` cleared when the start can't get to `goal`.
-    bool findNear(const WalkGrid& grid, TilePos goal, Path& path);
+    // one apiece. `path` is cleared unless Found.
+    Near findNear(const WalkGrid& grid, TilePos goal, Path& path, Allowance allowance = Allowance::Unbounded);
 
     // What the ways `findNear` may keep to `goal` score (the sum of the costs of the cells they
     // enter), least and most, and the fewest and most steps they take, without taking the way's
-    // cells; none when `findNear` gives no way.
+    // cells.
     struct Scores {
         std::int64_t least = 0, most = 0;
         std::int32_t fewestSteps = 0, mostSteps = 0;
     };
-    std::optional<Scores> bestWayScores(const WalkGrid& grid, TilePos goal);
+    Near bestWayScores(const WalkGrid& grid, TilePos goal, Scores& scores, Allowance allowance = Allowance::Unbounded);
 
     // After a search that found its way: true when a flood out of the walkable `cell`, of at most
     // `limit` cells, meets one the search reached (so the start can get to it); false when it
@@ -83,7 +89,7 @@ private:
 
     struct Node {
         std::int64_t g = 0;       // best cost from the start so far
-        std::int32_t slot = -1;   // place in the heap; kClosed once taken from it
+        std::int32_t slot = -1;   // place in the heap; kSettled once taken from it
         std::uint32_t stamp = 0;  // the node means something only when it equals `stamp_`
     };
 
@@ -95,11 +101,10 @@ private:
     // Takes the cell's steps, with the estimate towards `goal_` that orders the open list.
     void expand(const WalkGrid& grid, std::uint32_t cell);
     bool settled(std::uint32_t cell) const { return nodes_[cell].stamp == stamp_ && nodes_[cell].slot == kSettled; }
-    // Settles cells until `cell` is, or until every cell whose f is at most `f` is; false when the
-    // open list ran out first.
-    bool settle(const WalkGrid& grid, std::uint32_t cell);
-    void settleThrough(const WalkGrid& grid, std::int64_t f);
-    void markBestWays(const WalkGrid& grid, std::uint32_t goal);
+    // Settles cells until `goal` is and every cell a best way to it can pass is.
+    Near settleFor(const WalkGrid& grid, TilePos goal, Allowance allowance);
+    bool spend(std::size_t work);  // false once the allowance is used up
+    bool markBestWays(const WalkGrid& grid, std::uint32_t goal);
     void nextWayMark();
     int bestStepsInto(const WalkGrid& grid, std::uint32_t cell, std::uint32_t (&out)[8]) const;
     void retrace(std::uint32_t goal, const std::vector<std::uint32_t>& parent, Path& path) const;
@@ -119,6 +124,9 @@ private:
     // What `findNear` goes on from: the last search's start and goal, the goal's steps still to be
     // taken when the search stopped on it, and whether it found its way.
     std::uint64_t searches_ = 0;
+    std::size_t pops_ = 0;        // cells taken from the open list by the last search
+    std::size_t searchPops_ = 0;  // those it took to find its way
+    std::size_t allowance_ = 0;   // what the present going-on may still do
     TilePos start_{}, goal_{};
     bool found_ = false;
     bool goalExpanded_ = false;
@@ -157,7 +165,8 @@ std::optional<Path> findPath(const WalkGrid& grid, TilePos start, TilePos goal);
 // in a small pocket (walkers all round a target) are dropped by a short flood out of them. On
 // other grids a flood out of the walker counts the cells to every candidate first (past an eighth
 // of the grid asking the grid's regions), and the candidates are searched in the order of what
-// their counts allow. Either way a candidate out of reach costs no search of its own.
+// their counts allow. Either way a candidate out of reach costs no search of its own, but for the
+// one searched first, before any is known to be reachable.
 std::optional<Path> findPathNear(const GameState& state, const ContentDB& db, const MapDoc& map,
                                  const Entity& walker, TilePos target, std::int32_t range);
 

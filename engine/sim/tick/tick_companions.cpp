@@ -101,7 +101,7 @@ std::optional<Path> wayToRing(const GameState& state, const ContentDB& db, const
     }
     if (!bestCells) return std::nullopt;
     std::optional<Path> way = ways.near(bestCell, 1);
-    way->push_back(bestCell);
+    if (way) way->push_back(bestCell);
     return way;
 }
 

@@ -1,10 +1,9 @@
 // The path search: its tie-breaks and corner rule on small fields, unreachable and already-there
 // goals, costs past the int32 range, and agreement with a plain heap that keeps every entry on
 // random grids, also on searches long enough to ask the grid's regions, and when going on from one
-// search to other goals; the best way near a
-// target, against the cell-by-cell scan it stands in for, also through doors, NPCs and exits that
-// open and close, whether the first way found settles it or the cells must be counted; and where
-// arriving players are placed.
+// search to other goals; the best way near a target, against the cell-by-cell scan it stands in
+// for, also through doors, NPCs and exits that open and close, whether the first way found settles
+// it or the cells must be counted; and where arriving players are placed.
 #include "engine/state/path_search.hpp"
 
 #include <gtest/gtest.h>
@@ -177,20 +176,21 @@ TEST(PathSearch, GoingOnFromAFoundWayGivesEachGoalItsOwnSearchsWay) {
             SCOPED_TRACE("to (" + std::to_string(other.x) + "," + std::to_string(other.y) + ")");
             const std::optional<Cells> expected = grid.contains(other) ? referencePath(grid, start, other) : std::nullopt;
             const bool scoredFirst = i % 2 == 0;
+            const PathSearch::Near answer = expected ? PathSearch::Near::Found : PathSearch::Near::NoWay;
             if (!scoredFirst) {
-                ASSERT_EQ(reused.findNear(grid, other, path), expected.has_value());
+                ASSERT_EQ(reused.findNear(grid, other, path), answer);
                 ASSERT_EQ(path, expected.value_or(Cells{}));
             }
-            const std::optional<PathSearch::Scores> scores = reused.bestWayScores(grid, other);
-            ASSERT_EQ(scores.has_value(), expected.has_value());
+            PathSearch::Scores scores;
+            ASSERT_EQ(reused.bestWayScores(grid, other, scores), answer);
             if (expected) {
-                EXPECT_LE(scores->least, scoreOf(grid, *expected));
-                EXPECT_GE(scores->most, scoreOf(grid, *expected));
-                EXPECT_LE(scores->fewestSteps, static_cast<std::int32_t>(expected->size()));
-                EXPECT_GE(scores->mostSteps, static_cast<std::int32_t>(expected->size()));
+                EXPECT_LE(scores.least, scoreOf(grid, *expected));
+                EXPECT_GE(scores.most, scoreOf(grid, *expected));
+                EXPECT_LE(scores.fewestSteps, static_cast<std::int32_t>(expected->size()));
+                EXPECT_GE(scores.mostSteps, static_cast<std::int32_t>(expected->size()));
             }
             if (scoredFirst) {
-                ASSERT_EQ(reused.findNear(grid, other, path), expected.has_value());
+                ASSERT_EQ(reused.findNear(grid, other, path), answer);
                 ASSERT_EQ(path, expected.value_or(Cells{}));
             }
         }
@@ -519,6 +519,60 @@ TEST_F(PathNear, TheWindowsLastCellTakenAsTheRegionsAreAskedIsStillGiven) {
 }
 
 // ---- Placing arrivals -----------------------------------------------------------------------
+
+// Ways near several targets from one start, shared as a companion shares them, give the scan's
+// answer and its length whatever runs on the thread between (a search of another way, another
+// start's ways), which the ways shared must notice: on random grids of one cost, of costs just
+// above ground's, of far dearer cells, and with rows of rock.
+TEST(NearWays, GiveTheScansAnswerWhateverRunsBetween) {
+    std::mt19937 random(99);
+    const auto gridOfKind = [&](int kind, std::int32_t width, std::int32_t height) {
+        WalkGrid grid{width, height, {}};
+        std::uniform_int_distribution<int> pick(0, 99);
+        const int walls = kind % 3 == 0 ? 5 : kind % 3 == 1 ? 20 : 35;
+        for (std::int32_t y = 0; y < height; ++y) {
+            for (std::int32_t x = 0; x < width; ++x) {
+                const int roll = pick(random);
+                std::uint16_t cost = 100;
+                if (kind % 4 == 1) cost = roll < 50 ? 100 : roll < 70 ? 101 : roll < 85 ? 141 : 199;
+                if (kind % 4 == 2) cost = roll < 30 ? 100 : roll < 60 ? 250 : roll < 90 ? 1000 : 65535;
+                if (kind % 4 == 3) cost = roll < 70 ? 100 : 150;
+                if (pick(random) < walls || (kind % 5 == 0 && y % 6 == 3 && x % 9 > 1)) cost = 0;
+                grid.cost.push_back(cost);
+            }
+        }
+        return grid;
+    };
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::uniform_int_distribution<std::int32_t> side(3, 45);
+        const WalkGrid grid = gridOfKind(round, side(random), side(random));
+        std::uniform_int_distribution<std::int32_t> x(0, grid.width - 1), y(0, grid.height - 1);
+        const TilePos start{x(random), y(random)};
+        const TilePos centre{x(random), y(random)};
+        NearWays ways(grid, start, centre, 3, leastWalkCost(grid));
+        NearWays others(grid, {x(random), y(random)}, centre, 3, leastWalkCost(grid));
+        std::uniform_int_distribution<int> ask(0, 9), near(-2, 2), range(0, 1);
+        for (int n = 0; n < 25; ++n) {
+            const TilePos target{centre.x + near(random), centre.y + near(random)};
+            const std::int32_t r = range(random);
+            SCOPED_TRACE("target (" + std::to_string(target.x) + "," + std::to_string(target.y) + ") range " +
+                         std::to_string(r));
+            const std::optional<Cells> expected = literalScan(grid, start, target, r);
+            const int what = ask(random);
+            if (what < 4) {
+                ASSERT_EQ(ways.near(target, r), expected);
+            } else if (what < 8) {
+                ASSERT_EQ(ways.nearSteps(target, r),
+                          expected ? std::optional<std::size_t>(expected->size()) : std::nullopt);
+            } else if (what == 8) {
+                (void)findPath(grid, {x(random), y(random)}, {x(random), y(random)});
+            } else {
+                (void)others.near({centre.x + near(random), centre.y + near(random)}, 1);
+            }
+        }
+    }
+}
 
 TEST(NearestFreeCell, PlacesArrivalsInBreadthFirstOrder) {
     const WalkGrid open = gridOf(std::vector<std::string>(10, std::string(10, '.')));
