@@ -283,6 +283,13 @@ void PathSearch::retrace(std::uint32_t goal, const std::vector<std::uint32_t>& p
 // least a little), past which a search of the goal's own is cheaper.
 constexpr std::size_t kLeastAllowance = 1024;
 
+// The search stopped on its goal before taking the goal's steps; going on starts with them.
+void PathSearch::expandGoal(const WalkGrid& grid) {
+    if (goalExpanded_) return;
+    goalExpanded_ = true;
+    expand(grid, cellAt(goal_.x, goal_.y));
+}
+
 bool PathSearch::spend(std::size_t work) {
     if (allowance_ < work) return false;
     allowance_ -= work;
@@ -292,10 +299,7 @@ bool PathSearch::spend(std::size_t work) {
 PathSearch::Near PathSearch::settleFor(const WalkGrid& grid, TilePos goal, Allowance allowance) {
     allowance_ = allowance == Allowance::AsTheSearch ? std::max(searchPops_, kLeastAllowance)
                                                       : std::numeric_limits<std::size_t>::max();
-    if (!goalExpanded_) {
-        goalExpanded_ = true;
-        expand(grid, cellAt(goal_.x, goal_.y));
-    }
+    expandGoal(grid);
     const std::uint32_t cell = cellAt(goal.x, goal.y);
     while (!settled(cell)) {
         if (heapSize_ == 0) return Near::NoWay;
@@ -363,9 +367,10 @@ bool PathSearch::markBestWays(const WalkGrid& grid, std::uint32_t goal) {
 }
 
 // What the best ways to a cell score, least and most, and how many steps they take, folded from
-// those of the cells that may come before it, each cell once for the last search: a walk back, depth first, that leaves a cell once
-// every cell before it is done. The way `findNear` keeps is one of them, so when least and most
-// are the same (on ground of one cost, nearly always), that is its score without taking its cells.
+// those of the cells that may come before it, each cell once for the last search: a walk back,
+// depth first, that leaves a cell once every cell before it is done. The way `findNear` keeps is
+// one of them, so when least and most are the same (on ground of one cost, nearly always), that
+// is its score without taking its cells.
 PathSearch::Near PathSearch::bestWayScores(const WalkGrid& grid, TilePos goal, Scores& found, Allowance allowance) {
     if (!found_ || !grid.contains(goal) || grid.costAt(goal) == 0) return Near::NoWay;
     if (goal == start_) {
@@ -427,10 +432,7 @@ PathSearch::Near PathSearch::bestWayScores(const WalkGrid& grid, TilePos goal, S
 
 bool PathSearch::reachesLast(const WalkGrid& grid, TilePos cell, std::size_t limit) {
     if (!found_ || !grid.contains(cell) || grid.costAt(cell) == 0) return false;
-    if (!goalExpanded_) {  // the goal's own steps reach the cells round it
-        goalExpanded_ = true;
-        expand(grid, cellAt(goal_.x, goal_.y));
-    }
+    expandGoal(grid);  // the goal's own steps reach the cells round it
     nextWayMark();
     std::vector<std::uint32_t>& queue = floodQueue_;  // the side flood is over
     std::size_t tail = 0;
@@ -547,7 +549,6 @@ constexpr std::size_t kPocketCells = 256;
 // The most a flood out of a candidate takes to meet the cells a search near it reached, which
 // shows the start can get there without counting the steps to it.
 constexpr std::size_t kNearReachedCells = 64;
-
 
 using Box = NearWays::Box;
 
@@ -1124,10 +1125,11 @@ std::optional<std::size_t> NearWays::choose(TilePos target, std::int32_t range) 
     };
 
     if (!counted_) {
-        // Every candidate is bounded by its Chebyshev distance until the guided count gives its
-        // own, cell by cell in the order of their counts, and no bound of a cell not counted yet is
-        // below what the count has passed. The one bounded least (first in reading order on a tie)
-        // is searched once its count is known, or else the count goes on. Bounds only ever rise,
+        // Every candidate is bounded by its Chebyshev distance (or the landmarks' steps, when they
+        // tell more) until the guided count gives its own, cell by cell in the order of their
+        // counts, and no bound of a cell not counted yet is below what the count has passed. The
+        // one bounded least (first in reading order on a tie) is searched once its count is known,
+        // or else the count goes on. Bounds only ever rise,
         // so the candidates wait in a heap under the bound they had when they joined it, and one
         // found to have risen joins it again.
         std::vector<Candidate> open = candidates(window, target, false);

@@ -104,6 +104,7 @@ private:
     // Settles cells until `goal` is and every cell a best way to it can pass is.
     Near settleFor(const WalkGrid& grid, TilePos goal, Allowance allowance);
     bool spend(std::size_t work);  // false once the allowance is used up
+    void expandGoal(const WalkGrid& grid);
     bool markBestWays(const WalkGrid& grid, std::uint32_t goal);
     void nextWayMark();
     int bestStepsInto(const WalkGrid& grid, std::uint32_t cell, std::uint32_t (&out)[8]) const;
