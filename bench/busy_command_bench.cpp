@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -504,9 +503,8 @@ void BM_RandomPlay(benchmark::State& st) {
             const auto player = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 3)(random));
             const bw::Command command = randomCommand(random, kind, state);
             bw::CommandVerdict verdict;
-            const auto began = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(bw::applyCommand(state, db, command, player, &verdict));
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+            const double ms = bw::bench::millisecondsOf(
+                [&] { benchmark::DoNotOptimize(bw::applyCommand(state, db, command, player, &verdict)); });
             total += ms;
             if (ms > longest) {
                 longest = ms;

@@ -1129,9 +1129,8 @@ std::optional<std::size_t> NearWays::choose(TilePos target, std::int32_t range) 
         // tell more) until the guided count gives its own, cell by cell in the order of their
         // counts, and no bound of a cell not counted yet is below what the count has passed. The
         // one bounded least (first in reading order on a tie) is searched once its count is known,
-        // or else the count goes on. Bounds only ever rise,
-        // so the candidates wait in a heap under the bound they had when they joined it, and one
-        // found to have risen joins it again.
+        // or else the count goes on. Bounds only ever rise, so the candidates wait in a heap under
+        // the bound they had when they joined it, and one found to have risen joins it again.
         std::vector<Candidate> open = candidates(window, target, false);
         if (open.empty()) return std::nullopt;
         PathSearch& search = threadSearch();
